@@ -1,0 +1,30 @@
+#include "rules/Catalog.h"
+
+#include <algorithm>
+
+#include "rules/attributes/AttributeBase.h"
+#include "rules/attributes/AttributeTables.h"
+#include "rules/draws/DisplayDraw.h"
+#include "rules/drops/DropShow.h"
+#include "rules/places/Dungeon.h"
+
+namespace rules {
+
+std::vector<std::string_view> tableNames() {
+    std::vector<std::string_view> names;
+    const auto add = [&](const auto&... tables) { (names.push_back(tables.name), ...); };
+
+    add(attributes::AttributeBaseData, attributes::AttributeData0);
+    add(*attributes::attributeTable(106));
+
+    add(places::FuBenSYMGMap);
+
+    add(drops::DropShowData);
+
+    add(draws::kSevenStarBlessing);
+
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace rules

@@ -1,0 +1,50 @@
+#include "rules/activities/Calendar.h"
+
+namespace rules::activities {
+namespace {
+
+constexpr Int kFirstReplayedWeek = 6;
+constexpr Int kReplayedWeeks = 4;
+
+std::optional<OpenStage> scheduledStage(const Calendar& calendar, ServerDay today) {
+    for (const auto& [key, days] : calendar.x_stage_cfg) {
+        const ServerDay first = dayOfCode(days.first);
+        if (today < first || (days.last != kForever && dayCode(today) > days.last)) continue;
+        // A stage that has outlasted a merge counts its days afresh from that merge.
+        return OpenStage{key, today.mergeCount == first.mergeCount ? today.day - first.day + 1 : today.day};
+    }
+    return std::nullopt;
+}
+
+std::optional<OpenStage> cycleStage(const Calendar& calendar, ServerDay today) {
+    const Cycle* cycle = calendar.x_round_cfg ? calendar.x_round_cfg->find(today.mergeCount) : nullptr;
+    if (!cycle || today.day < cycle->begin_day || !upperBoundMet(cycle->end_day.value_or(0), today.day)) {
+        return std::nullopt;
+    }
+    const Int period = cycle->round_days + cycle->gen_day.value_or(0);
+    if (period <= 0 || cycle->round_stage.empty()) return std::nullopt;
+
+    const Int elapsed = today.day - cycle->begin_day;
+    if (elapsed % period >= cycle->round_days) return std::nullopt;
+    return OpenStage{cycle->round_stage[elapsed / period % cycle->round_stage.size()], elapsed % period + 1};
+}
+
+}  // namespace
+
+std::optional<OpenStage> openStage(const Calendar& calendar, ServerAge age) {
+    const std::optional<OpenStage> scheduled = scheduledStage(calendar, age.today());
+    return scheduled ? scheduled : cycleStage(calendar, age.today());
+}
+
+Int serverWeek(ServerAge age) {
+    return (age.today().day - 1) / kDaysPerWeek + 1;
+}
+
+std::optional<Int> sortWeight(const Calendar& calendar, ServerAge age) {
+    Int week = serverWeek(age);
+    if (week > kFirstReplayedWeek) week = kFirstReplayedWeek + (week - kFirstReplayedWeek) % kReplayedWeeks;
+    const Int* weight = calendar.sortfunc ? calendar.sortfunc->find(age.mergeCount * 10 + week) : nullptr;
+    return weight ? std::optional(*weight) : std::nullopt;
+}
+
+}  // namespace rules::activities

@@ -1,0 +1,13 @@
+#include "rules/activities/Records.h"
+
+namespace rules::activities {
+
+std::vector<items::ItemAmount> rewardsFor(const Rewards& rewards, Profession profession) {
+    std::vector<items::ItemAmount> amounts;
+    for (const Reward& reward : rewards) {
+        amounts.push_back({items::itemForProfession(reward.itemtype, profession), reward.num});
+    }
+    return amounts;
+}
+
+}  // namespace rules::activities

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <compare>
+
+#include "rules/common/Types.h"
+
+namespace rules {
+
+/// A merge count that no server reaches: content gated by it never opens.
+inline constexpr Int kNeverMergeCount = 99;
+/// The greatest day that tables name: "never" in a merge gate, "no end" as an upper bound.
+inline constexpr Int kLastDay = 999;
+/// A last day, or last day code, that lasts across all later merges.
+inline constexpr Int kForever = 99999;
+
+/// A day in a server's life. Ordered by merge count first, so what has opened stays open after a merge.
+struct ServerDay {
+    Int mergeCount = 0;
+    /// The open day before any merge, the merge day after one.
+    Int day = 0;
+
+    auto operator<=>(const ServerDay&) const = default;
+};
+
+/// The age of the player's server. Both day counts start at 1.
+struct ServerAge {
+    Int openDay = 1;
+    Int mergeCount = 0;
+    /// Restarts with every merge; 0 on a server that has never merged.
+    Int mergeDay = 0;
+
+    ServerDay today() const { return {mergeCount, mergeCount == 0 ? openDay : mergeDay}; }
+};
+
+/// 0 is no gate.
+bool lowerGateMet(Int gate, Int value);
+
+/// 0, `kLastDay` and `kForever` are no end.
+bool upperBoundMet(Int bound, Int value);
+
+/// Both ends belong to the window.
+bool windowMet(Int gate, Int bound, Int value);
+
+/// Met from merge day `gate.day` of merge count `gate.mergeCount` on, and after every later merge. A count
+/// of `kNeverMergeCount` or a day of `kLastDay` is never met; a count of 0 is otherwise no gate.
+bool mergeGateMet(ServerDay gate, ServerAge age);
+
+/// The day as one number: the merge count in the thousands, then the day. The day stops at `kLastDay`, so
+/// that it never reads as a day of the next merge count.
+Int dayCode(ServerDay day);
+
+ServerDay dayOfCode(Int dayCode);
+
+}  // namespace rules

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/network/Network.h"
+#include "ui/ConfigBase.h"
+
+namespace ui {
+
+/// The settings of one deployment: those of ConfigBase, and where and how patiently to connect.
+struct Config : ConfigBase {
+    std::optional<core::ServerAddress> GameServer;
+    std::chrono::milliseconds NetworkTimeoutMs{3000};
+
+    /// The defaults with a JSON file laid over them. An unreadable or malformed file, an unknown setting and
+    /// a wrong value each raise an error that names the file and the fault.
+    static Config load(const std::string& path);
+};
+
+}  // namespace ui

@@ -1,0 +1,111 @@
+#include "support/Errors.h"
+#include "support/Files.h"
+#include "table/Samples.h"
+
+namespace table {
+namespace {
+
+using namespace samples;
+using support::FailsWith;
+using testing::ElementsAre;
+
+TEST(Sheet, ReadsGroupsWithTheirGroupWideColumnsFilled) {
+    const auto file = TableFile::fromBytes("Tasks", packedTasks());
+    const Groups<Task> tasks(file);
+    EXPECT_EQ(file.workbook(), "CfgSample");
+
+    EXPECT_THAT(tasks.find(7), ElementsAre(Task{7, 105, 4, "击败首领", {14895516000, -2}, "甲"},
+                                           Task{7, 101, 4, "击败首领", {0}, 0}, Task{7, 3, 0, "own", {}, 0}));
+    EXPECT_THAT(tasks.find(0), ElementsAre(Task{0, 3129900250, {}, "", {}, std::numeric_limits<Int>::min()}));
+    EXPECT_TRUE(tasks.find(8).empty());
+
+    EXPECT_EQ(tasks.find(7).findBy(&Task::level, 3)->title, "own");
+    EXPECT_EQ(tasks.find(7).atPosition(2)->level, 101);
+    EXPECT_FALSE(tasks.find(7).atPosition(0));
+    EXPECT_FALSE(tasks.find(7).atPosition(4));
+    EXPECT_TRUE(tasks.find(7)[1].prizes.isNone());
+    EXPECT_FALSE((IntList{0, 0}.isNone()));
+}
+
+struct Plain {
+    Int id = 0;
+    Int level = 9;
+    std::optional<Int> title;
+
+    TABLE_RECORD(Plain, id, level, title);
+};
+
+TEST(Sheet, FindsEveryKeyAndNoOther) {
+    for (const Int count : {0, 1, 2, 255, 256, 5000}) {
+        RowSheet<Plain> sheet({"Plain", "CfgSample", &Plain::id});
+        for (Int i = count; i > 0; --i) sheet.add(i * 10000 - 50000, {.level = i});
+        const auto file = TableFile::fromBytes("Plain", sheet.pack());
+        const Rows<Plain> rows(file);
+
+        ASSERT_EQ(std::ssize(rows), count);
+        for (Int i = 1; i <= count; ++i) {
+            ASSERT_EQ(rows.find(i * 10000 - 50000), (Plain{i * 10000 - 50000, i}));
+            ASSERT_EQ(rows[i - 1].level, i);
+            ASSERT_FALSE(rows.contains(i * 10000 - 49999));
+        }
+        EXPECT_FALSE(rows.find(-50000));
+    }
+}
+
+TEST(Sheet, AFieldThatIsMissingOrOfAnotherKindIsNotGiven) {
+    const auto tasks = TableFile::fromBytes("Tasks", packedTasks());
+    EXPECT_EQ(Groups<Plain>(tasks).find(7)[0], (Plain{7, 105, std::nullopt}));
+
+    const auto tree = TableFile::fromBytes("Bundle", packHandWritten(bundle()));
+    EXPECT_TRUE(Rows<Plain>(tree).empty());
+    EXPECT_EQ(fromValue<Plain>(tree.root()), (Plain{0, 0, std::nullopt}));
+}
+
+TEST(HandWritten, ComesBackAsWritten) {
+    EXPECT_EQ(fromValue<Bundle>(TableFile::fromBytes("Bundle", packHandWritten(bundle())).root()), bundle());
+
+    Value deep = toValue(Int{-14895516000});
+    for (int level = 0; level < 9; ++level) deep = Value::Data(Value::Map{{"level", deep}});
+    EXPECT_EQ(unpackTree(packTree(deep)), deep);
+}
+
+TEST(TableFile, RefusesEveryCutAndEveryFlippedBit) {
+    for (const std::string& sound : {packedTasks(), packHandWritten(bundle())}) {
+        for (std::size_t size = 0; size < sound.size(); ++size) {
+            ASSERT_THAT([&] { TableFile::fromBytes("Tasks", sound.substr(0, size)); },
+                        FailsWith("cut short"));
+        }
+        for (std::size_t bit = 0; bit < sound.size() * 8; ++bit) {
+            std::string damaged = sound;
+            damaged[bit / 8] ^= static_cast<char>(1 << bit % 8);
+            ASSERT_THAT([&] { TableFile::fromBytes("Tasks", damaged); }, FailsWith("table Tasks")) << bit;
+        }
+    }
+}
+
+TEST(TableFile, NamesAnotherFormatVersion) {
+    std::string file = packedTasks();
+    file[4] = 2;
+    EXPECT_THAT([&] { TableFile::fromBytes("Tasks", file); }, FailsWith("format version 2"));
+}
+
+TEST(TableFile, RefusesEndlessNestingUnderASoundChecksum) {
+    std::string body;
+    for (int level = 0; level < 100000; ++level) body += std::string("\x07\x01\x00", 3);
+    EXPECT_THAT([&] { TableFile::fromBytes("Deep", packFile(Shape::HandWritten, "", body)); },
+                FailsWith("nested too deeply"));
+}
+
+TEST(Tables, ANameCannotLeadOutOfTheFolder) {
+    const support::TempFolder folder;
+    folder.write("Outside.tbl", packedTasks());
+    folder.write("config/Tasks.tbl", packedTasks());
+    const Tables tables(folder.path() / "config");
+
+    EXPECT_EQ(tables[kTasks].find(7).size(), 3u);
+    EXPECT_THAT([&] { tables.open("../Outside"); }, FailsWith("not a table name"));
+    EXPECT_THAT([&] { tables.open("Outside"); }, FailsWith("table Outside"));
+}
+
+}  // namespace
+}  // namespace table

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/Workbook.h"
+
+// The items that recur in drop lists.
+namespace workbooks::drops {
+
+/// Equipment by slot and grade, the grade being the id's last three digits. Family 1 ends below grade 600 and
+/// family 35 goes on from there: slot 1 passes from 1011590 to 35011610.
+constexpr Int equipment(Int slot, Int grade) {
+    return (grade < 600 ? 1 : 35) * 1000000 + slot * 10000 + 1000 + grade;
+}
+
+constexpr Int weapon(Int grade) {
+    return equipment(1, grade);
+}
+
+/// The armour that goes with the weapon of `grade`: its id ends in 1, so grade 590 is 1021591.
+constexpr Int armour(Int grade) {
+    return equipment(2, grade + 1);
+}
+
+constexpr Int helmet(Int grade) {
+    return equipment(3, grade);
+}
+
+constexpr Int necklace(Int grade) {
+    return equipment(4, grade);
+}
+
+/// 4010010 is tier 1.
+constexpr Int ring(Int tier) {
+    return 4010000 + 10 * tier;
+}
+
+/// The warrior's; 8011010 is tier 1.
+constexpr Int talisman(Int tier) {
+    return 8011000 + 10 * tier;
+}
+
+/// 60039002 is rank 2.
+constexpr Int essence(Int rank) {
+    return 60039000 + rank;
+}
+
+/// The six-item lists of grades 0 to 26 that categories 2, 12, 18, 19 and 21 share.
+IntList ladder(Int grade);
+
+}  // namespace workbooks::drops

@@ -1,0 +1,17 @@
+#include "handwritten/activities/Prizes.h"
+
+namespace workbooks::activities {
+
+Rewards oneOfEach(const Ids& items) {
+    Rewards rewards;
+    for (const Int item : items) rewards.push_back({item});
+    return rewards;
+}
+
+TopPrizes allOf(const Rewards& rewards) {
+    TopPrizes marked;
+    for (const Reward& reward : rewards) marked.insert(reward.itemtype);
+    return marked;
+}
+
+}  // namespace workbooks::activities

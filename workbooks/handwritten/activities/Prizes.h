@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/Workbook.h"
+#include "rules/activities/Records.h"
+
+namespace workbooks::activities {
+
+using namespace rules::activities;
+
+/// One of each item.
+Rewards oneOfEach(const Ids& items);
+
+/// Marks every item of the list as a top prize.
+TopPrizes allOf(const Rewards& rewards);
+
+}  // namespace workbooks::activities
