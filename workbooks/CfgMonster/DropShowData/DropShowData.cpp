@@ -6,9 +6,15 @@ namespace {
 void write(GroupSheet<DropShow>& groups) {
     DropSheet sheet(groups);
 
+    addCategory2(sheet);
     addCategory8(sheet);
+    addCategory12(sheet);
+    addCategory18(sheet);
+    addCategories19And21(sheet);
 
     addMap103(sheet);
+    addMaps348To392(sheet);
+    addMaps416To465(sheet);
 }
 
 const Export kExport{DropShowData, write};

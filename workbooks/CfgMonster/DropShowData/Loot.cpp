@@ -1,16 +1,37 @@
 #include "CfgMonster/DropShowData/Loot.h"
 
 namespace workbooks::drops {
+namespace {
+
+IntList ladderList(Int ringTier, Int talismanTier, Int gear, Int last) {
+    return {ring(ringTier), talisman(talismanTier), weapon(gear), armour(gear), helmet(gear - 10), last};
+}
+
+}  // namespace
 
 IntList ladder(Int grade) {
-    const Steps ringTier{.from = 1, .by = 1, .runs = {3, 3, 3, 3, 3, 4, 4, 4}};
-    const Steps talismanTier{.from = 5, .by = 1, .runs = {3, 4, 4, 4, 3, 3, 3, 3}};
-    const Rises essenceRank{.from = 2, .by = 1, .at = {5, 8, 10, 13, 15, 18, 20, 23, 25}};
-    const Int gear = 70 + 20 * (grade == 23 ? 22 : grade);  // Grade 23 keeps the equipment of grade 22.
+    const Steps ringTier{.from = 1, .by = 1, .runs = {3, 3, 3, 3, 3, 4, 4, 6, 23}};
+    const Rises talismanTier{
+        .from = 5, .by = 1, .at = join({range(3, 15, 4), range(18, 39, 3), range(41, 50, 3)})};
+    // Grade 23 keeps the equipment of grade 22, and grade 24 makes up for it.
+    const Rises gear{.from = 70, .by = 20, .at = join({range(1, 22), {24, 24, 25}, range(26, 48, 2)})};
+    const Rises essenceRank{
+        .from = 2, .by = 1, .at = {5, 8, 10, 13, 15, 18, 20, 23, 25, 28, 30, 33, 35, 38, 40}};
 
-    return {ring(ringTier[grade]), talisman(talismanTier[grade]),
-            weapon(gear),          armour(gear),
-            helmet(gear - 10),     grade < 3 ? necklace(gear - 10) : essence(essenceRank[grade])};
+    return ladderList(ringTier[grade], talismanTier[grade], gear[grade],
+                      grade < 3 ? necklace(gear[grade] - 10) : essence(essenceRank[grade]));
+}
+
+IntList upperLadder(Int grade) {
+    const Steps talismanTier{.from = 21, .by = 1, .runs = {3, 4, 8, 16}};
+    const Steps gear{.from = 830, .by = 20, .runs = {2, 2, 3, 4, 4, 10, 6}};
+
+    return ladderList(9, talismanTier[grade], gear[grade], essence(17));
+}
+
+IntList LesserLoot::items() const {
+    const Int last = essenceRank ? essence(*essenceRank) : necklace(gear);
+    return {ring(ringTier), talisman(talismanTier), helmet(gear), belt(gear), boots(gear), last};
 }
 
 }  // namespace workbooks::drops

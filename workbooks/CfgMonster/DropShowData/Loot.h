@@ -28,6 +28,18 @@ constexpr Int necklace(Int grade) {
     return equipment(4, grade);
 }
 
+constexpr Int bracelet(Int grade) {
+    return equipment(5, grade);
+}
+
+constexpr Int belt(Int grade) {
+    return equipment(8, grade);
+}
+
+constexpr Int boots(Int grade) {
+    return equipment(9, grade);
+}
+
 /// 4010010 is tier 1.
 constexpr Int ring(Int tier) {
     return 4010000 + 10 * tier;
@@ -43,7 +55,21 @@ constexpr Int essence(Int rank) {
     return 60039000 + rank;
 }
 
-/// The six-item lists of grades 0 to 26 that categories 2, 12, 18, 19 and 21 share.
+/// The six-item lists of grades 0 to 51 that categories 2, 12, 18, 19 and 21 share.
 IntList ladder(Int grade);
+
+/// The lists of grades 0 to 30 on which categories 2 and 18 start afresh after their first fifty maps.
+IntList upperLadder(Int grade);
+
+/// What the class-2 monsters of categories 12, 19 and 21 show: no weapon and no armour.
+struct LesserLoot {
+    Int ringTier = 0;
+    Int talismanTier = 0;
+    Int gear = 0;
+    /// The essence, if there is one, takes the necklace's place.
+    std::optional<Int> essenceRank;
+
+    IntList items() const;
+};
 
 }  // namespace workbooks::drops

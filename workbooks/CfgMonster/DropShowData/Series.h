@@ -7,9 +7,15 @@
 namespace workbooks::drops {
 
 // The boss maps, by category.
+void addCategory2(DropSheet& sheet);
 void addCategory8(DropSheet& sheet);
+void addCategory12(DropSheet& sheet);
+void addCategory18(DropSheet& sheet);
+void addCategories19And21(DropSheet& sheet);
 
 // The maps that are not boss maps.
 void addMap103(DropSheet& sheet);
+void addMaps348To392(DropSheet& sheet);
+void addMaps416To465(DropSheet& sheet);
 
 }  // namespace workbooks::drops
