@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "rules/activities/Configurations.h"
 #include "rules/attributes/AttributeBase.h"
 #include "rules/attributes/AttributeTables.h"
-#include "rules/draws/DisplayDraw.h"
 #include "rules/drops/DropShow.h"
 #include "rules/places/Dungeon.h"
 
@@ -21,7 +21,7 @@ std::vector<std::string_view> tableNames() {
 
     add(drops::DropShowData);
 
-    add(draws::kSevenStarBlessing);
+    for (const activities::Configuration& configuration : activities::configurations()) add(configuration);
 
     std::sort(names.begin(), names.end());
     return names;

@@ -32,12 +32,14 @@ struct Cycle {
     TABLE_RECORD(Cycle, begin_day, round_days, gen_day, end_day, round_stage);
 };
 
+/// By merge count.
+using Cycles = Keyed<Cycle>;
+
 /// When a staged activity is open, and with which stage.
 struct Calendar {
     /// By stage key.
     Keyed<StageDays> x_stage_cfg;
-    /// By merge count.
-    std::optional<Keyed<Cycle>> x_round_cfg;
+    std::optional<Cycles> x_round_cfg;
     /// Sort weights by week key: the merge count times 10, plus the week.
     std::optional<Keyed<Int>> sortfunc;
 

@@ -20,6 +20,44 @@ struct Reward {
 /// Granted or shown together, in display order. One item may stand several times.
 using Rewards = std::vector<Reward>;
 
+/// The rewards as a player of `profession` receives them.
+std::vector<items::ItemAmount> rewardsFor(const Rewards& rewards, Profession profession);
+
+// The tables spell an item with its count in several ways, and each keeps its own.
+
+/// A reward that stands alone instead of in a list.
+struct SingleReward {
+    Int item_type = 0;
+    Int num = 1;
+    Int flag = 1;
+
+    TABLE_RECORD(SingleReward, item_type, num, flag);
+};
+
+/// A special award that a panel shows.
+struct DisplayEntry {
+    Int item_type = 0;
+    Int num = 1;
+
+    TABLE_RECORD(DisplayEntry, item_type, num);
+};
+
+/// A big award, or the ticket that a draw takes.
+struct ItemEntry {
+    Int item_type = 0;
+    Int item_num = 1;
+
+    TABLE_RECORD(ItemEntry, item_type, item_num);
+};
+
+/// A price in items, or a top prize that is only listed.
+struct CostEntry {
+    Int itemtype = 0;
+    Int num = 1;
+
+    TABLE_RECORD(CostEntry, itemtype, num);
+};
+
 /// An entry of a list that the server draws from, with its relative weight.
 struct PoolEntry {
     Int w = 0;
@@ -46,26 +84,43 @@ struct Chance {
 template <class Entry>
 std::optional<Chance> chanceOf(const std::vector<Entry>& pool, std::size_t index) {
     Int total = 0;
-    for (const Entry& entry : pool) total += entry.w;
-    if (index >= pool.size() || total <= 0) return std::nullopt;
+    for (const Entry& entry : pool) {
+        if (entry.w < 0 || __builtin_add_overflow(total, entry.w, &total)) return std::nullopt;
+    }
+    if (index >= pool.size() || total == 0) return std::nullopt;
     return Chance{pool[index].w, total};
 }
 
 /// The items that carry the top-prize mark when they are won, whether or not a list of the stage shows them.
 using TopPrizes = IdSet;
 
-/// The indexes of the milestones that `count` has reached, for any list with a `threshold` member.
-template <class Milestone>
-std::vector<std::size_t> milestonesReached(const std::vector<Milestone>& milestones,
-                                           Int Milestone::*threshold, Int count) {
-    std::vector<std::size_t> reached;
-    for (std::size_t index = 0; index < milestones.size(); ++index) {
-        if (milestones[index].*threshold <= count) reached.push_back(index);
-    }
-    return reached;
+/// The entry at `position` of a list that its table numbers from 1, or null.
+template <class Entry>
+const Entry* atPosition(const std::vector<Entry>& list, Int position) {
+    return position >= 1 && position <= std::ssize(list) ? &list[position - 1] : nullptr;
 }
 
-/// The rewards as a player of `profession` receives them.
-std::vector<items::ItemAmount> rewardsFor(const Rewards& rewards, Profession profession);
+/// A prize for reaching a count.
+struct CountMilestone {
+    Int req_count = 0;
+    /// The position in its list, by which it is claimed.
+    Int getIndex = 0;
+    Rewards award;
+
+    TABLE_RECORD(CountMilestone, req_count, getIndex, award);
+};
+
+/// The positions, from 1, of the milestones that `count` has reached and that are not yet `claimed`, for any
+/// list with a `threshold` member.
+template <class Milestone>
+std::vector<Int> milestonesDue(const std::vector<Milestone>& milestones, Int Milestone::*threshold, Int count,
+                               const IdSet& claimed = {}) {
+    std::vector<Int> due;
+    for (Int position = 1; position <= std::ssize(milestones); ++position) {
+        if (milestones[position - 1].*threshold <= count && !claimed.contains(position))
+            due.push_back(position);
+    }
+    return due;
+}
 
 }  // namespace rules::activities

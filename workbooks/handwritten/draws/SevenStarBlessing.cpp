@@ -16,7 +16,7 @@ DisplayDraw stage(Int sixth, Int ninth) {
 
 StagedActivity<DisplayDraw> write() {
     return {{.calendar = {.x_stage_cfg = wholeWeeks({{401, 3}, {402, 7}}),
-                          .x_round_cfg = Keyed<Cycle>{{4, everyFourWeeks(71, {402})}}},
+                          .x_round_cfg = Cycles{{4, everyFourWeeks(71, {402})}}},
              .bodies = {{401, stage(60201038, 60304003)}, {402, stage(60201016, 60202014)}}}};
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace rules::activities {
+
+/// Where a configuration says when it is open.
+enum class Layout {
+    /// A calendar in the record under the key 1.
+    Staged,
+    /// A calendar at the top level.
+    SubActivity,
+};
+
+struct Configuration {
+    std::string_view name;
+    Layout layout = Layout::Staged;
+};
+
+/// Every activity configuration. Listing one here has the client load it and open it on its days.
+std::span<const Configuration> configurations();
+
+}  // namespace rules::activities
