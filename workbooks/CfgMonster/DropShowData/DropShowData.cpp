@@ -20,11 +20,27 @@ void write(GroupSheet<DropShow>& groups) {
     addCategory24(sheet);
     addCategory25(sheet);
     addCategory26(sheet);
+    addCategory27(sheet);
+    addCategory29(sheet);
+    addCategories34And35(sheet);
+    addCategory37(sheet);
+    addCategories43To45(sheet);
+    addCategory46(sheet);
+    addCategory47(sheet);
+    addCategories49And50(sheet);
+    addCategories51And52(sheet);
+    addCategory53(sheet);
+    addCategories55To57(sheet);
+    addCategory59(sheet);
 
     addMap103(sheet);
     addMaps348To392(sheet);
     addMaps416To465(sheet);
     addMaps751And752(sheet);
+    addMaps1650To1675(sheet);
+    addMaps2850To2855(sheet);
+    addMap2860(sheet);
+    addMap4043(sheet);
 }
 
 const Export kExport{DropShowData, write};

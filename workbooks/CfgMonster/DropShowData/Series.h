@@ -21,11 +21,27 @@ void addCategory22(DropSheet& sheet);
 void addCategory24(DropSheet& sheet);
 void addCategory25(DropSheet& sheet);
 void addCategory26(DropSheet& sheet);
+void addCategory27(DropSheet& sheet);
+void addCategory29(DropSheet& sheet);
+void addCategories34And35(DropSheet& sheet);
+void addCategory37(DropSheet& sheet);
+void addCategories43To45(DropSheet& sheet);
+void addCategory46(DropSheet& sheet);
+void addCategory47(DropSheet& sheet);
+void addCategories49And50(DropSheet& sheet);
+void addCategories51And52(DropSheet& sheet);
+void addCategory53(DropSheet& sheet);
+void addCategories55To57(DropSheet& sheet);
+void addCategory59(DropSheet& sheet);
 
 // The maps that are not boss maps.
 void addMap103(DropSheet& sheet);
 void addMaps348To392(DropSheet& sheet);
 void addMaps416To465(DropSheet& sheet);
 void addMaps751And752(DropSheet& sheet);
+void addMaps1650To1675(DropSheet& sheet);
+void addMaps2850To2855(DropSheet& sheet);
+void addMap2860(DropSheet& sheet);
+void addMap4043(DropSheet& sheet);
 
 }  // namespace workbooks::drops
