@@ -15,7 +15,7 @@ std::vector<std::string_view> tableNames() {
     const auto add = [&](const auto&... tables) { (names.push_back(tables.name), ...); };
 
     add(attributes::AttributeBaseData, attributes::AttributeData0);
-    add(*attributes::attributeTable(106));
+    for (const Int number : {106, 121, 153, 156, 163, 181}) add(*attributes::attributeTable(number));
 
     add(places::FuBenSYMGMap);
 

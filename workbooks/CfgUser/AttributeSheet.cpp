@@ -32,12 +32,52 @@ Ratio professionFactor(Code code, Profession profession) {
     // clang-format on
 }
 
-AttributeSet professionRow(const Ratio& base, const Proportions& proportions, Profession profession) {
+Proportions combat(const Combat& multiples) {
+    const auto& [hitPoints, defence] = multiples;
+    return {{a, hitPoints}, {c, 1}, {d, 2}, {i, defence}, {j, 2 * defence}, {k, defence}, {l, 2 * defence}};
+}
+
+Proportions secondBlock(Proportions proportions) {
+    for (auto& [code, proportion] : proportions) code = secondBlockTwin(code).value();
+    return proportions;
+}
+
+AttributeSet professionRow(const Ratio& base, const Proportions& proportions, Profession profession,
+                           const Rounding& rounding) {
     AttributeSet row;
     for (const auto& [code, proportion] : proportions) {
-        row[ownCode(code, profession)] = (base * proportion * professionFactor(code, profession)).rounded();
+        const Ratio value = base * proportion * professionFactor(code, profession);
+        const Int unit = code == a ? rounding.hitPointUnit : rounding.unit;
+        row[ownCode(code, profession)] = (value / unit).rounded() * unit;
     }
     return row;
+}
+
+void addSeries(AttributeSheet& sheet, const SetSeries& series) {
+    const auto [warrior, magic, priest] = series.levels;
+    for (const auto& [profession, lastLevel] :
+         {std::pair{Warrior, warrior}, {Magic, magic}, {Priest, priest}}) {
+        for (Int level = 1; level <= lastLevel; ++level) {
+            AttributeSet row =
+                professionRow(series.base[level], series.proportions, profession, series.rounding[level]);
+            for (const auto& [codes, value] : series.extras) {
+                for (const Code code : codes) row[ownCode(code, profession)] = value[level].rounded();
+            }
+            sheet.add(rowKey(series.firstSet + (level - 1) * series.idStep, profession), row);
+        }
+    }
+}
+
+void addEvenSteps(AttributeSheet& sheet, Int lastWritten, Int lastSet) {
+    for (const Profession profession : kProfessions) {
+        if (!sheet.rows().contains(rowKey(lastWritten, profession))) continue;
+        for (Int set = lastWritten + 1; set <= lastSet; ++set) {
+            const AttributeSet& before = sheet.at(rowKey(set - 2, profession));
+            AttributeSet row = sheet.at(rowKey(set - 1, profession));
+            for (const Code code : kCodes) row[code] += row[code] - before[code];
+            sheet.add(rowKey(set, profession), row);
+        }
+    }
 }
 
 }  // namespace workbooks::attributes
