@@ -23,6 +23,18 @@ public:
     /// Gives each of these monsters of `map` the variant list, in this stored order.
     void addVariants(Int map, const Ids& serials, const std::vector<DropShow>& variants);
 
+    /// Gives each of these monsters a variant list with the record `shown(stage)` from every stage's `gate`.
+    template <class Stage, class Shown>
+    void addStages(Int map, const Ids& serials, const std::vector<Stage>& stages, const Shown& shown) {
+        std::vector<DropShow> variants;
+        for (const Stage& stage : stages) {
+            DropShow& record = variants.emplace_back(shown(stage));
+            record.merge_cnt = stage.gate.mergeCount;
+            record.req_days = stage.gate.day;
+        }
+        addVariants(map, serials, variants);
+    }
+
     /// Gives `twin` every monster of `map`, as written so far.
     void repeatMap(Int map, Int twin);
 

@@ -9,6 +9,12 @@ IntList ladderList(Int ringTier, Int talismanTier, Int gear, Int last) {
 
 }  // namespace
 
+Ids suitPieces(Int family, const Ids& slots, Int tier) {
+    Ids pieces;
+    for (const Int slot : slots) pieces.push_back(suitPiece(family, slot, tier));
+    return pieces;
+}
+
 IntList ladder(Int grade) {
     const Steps ringTier{.from = 1, .by = 1, .runs = {3, 3, 3, 3, 3, 4, 4, 6, 23}};
     const Rises talismanTier{
@@ -32,6 +38,41 @@ IntList upperLadder(Int grade) {
 IntList LesserLoot::items() const {
     const Int last = essenceRank ? essence(*essenceRank) : necklace(gear);
     return {ring(ringTier), talisman(talismanTier), helmet(gear), belt(gear), boots(gear), last};
+}
+
+IntList category14Loot(Outfit outfit) {
+    const auto [gear, ringTier, talismanTier] = outfit;
+    return {9031010,        9061010,  weapon(gear), armour(gear),
+            ring(ringTier), 60037014, 60032006,     talisman(talismanTier)};
+}
+
+IntList category23Loot(Outfit outfit) {
+    const auto [gear, ringTier, talismanTier] = outfit;
+    return {60032101, weapon(gear), armour(gear), helmet(gear - 10), ring(ringTier), talisman(talismanTier)};
+}
+
+IntList category28Loot(Int slot, Int tier, Int ringTier, Int gear) {
+    return {5050010,      plainPiece(38, slot, tier), plainPiece(39, slot, tier), ring(ringTier),
+            weapon(gear), helmet(gear - 10)};
+}
+
+Ids twelveFamilies() {
+    return join({range(44, 49), range(51, 56)});
+}
+
+IntList oneFamilyLoot(Int family, Int tier) {
+    return range(plainPiece(family, 1, tier), plainPiece(family, 4, tier), 10000);
+}
+
+IntList mixedFamiliesLoot(Int tier) {
+    return {60351001,
+            57020010,
+            60120001,
+            plainPiece(44, 1, tier),
+            plainPiece(45, 2, tier),
+            plainPiece(46, 3, tier),
+            plainPiece(47, 4, tier),
+            plainPiece(48, 2, tier)};
 }
 
 }  // namespace workbooks::drops

@@ -55,6 +55,18 @@ constexpr Int essence(Int rank) {
     return 60039000 + rank;
 }
 
+/// A piece of a family whose ids have no profession digit: family 44, slot 1, tier 3 is 44010030.
+constexpr Int plainPiece(Int family, Int slot, Int tier) {
+    return family * 1000000 + slot * 10000 + 10 * tier;
+}
+
+/// A piece of a suit: family 15, slot 2, tier 3 is 15021030.
+constexpr Int suitPiece(Int family, Int slot, Int tier) {
+    return plainPiece(family, slot, tier) + 1000;
+}
+
+Ids suitPieces(Int family, const Ids& slots, Int tier);
+
 /// The six-item lists of grades 0 to 51 that categories 2, 12, 18, 19 and 21 share.
 IntList ladder(Int grade);
 
@@ -71,5 +83,38 @@ struct LesserLoot {
 
     IntList items() const;
 };
+
+/// The weapon grade, ring and talisman of a boss whose drops follow no ladder.
+struct Outfit {
+    Int gear = 0;
+    Int ringTier = 0;
+    Int talismanTier = 0;
+};
+
+struct OutfitStage {
+    ServerDay gate;
+    Outfit outfit;
+};
+
+// The lists of the single bosses, which maps 2860 and 4020 show as well.
+IntList category14Loot(Outfit outfit);
+IntList category23Loot(Outfit outfit);
+IntList category28Loot(Int slot, Int tier, Int ringTier, Int gear);
+
+struct Category28Stage {
+    ServerDay gate;
+    Int tier = 0;
+    Int ringTier = 0;
+    Int gear = 0;
+};
+
+/// Families 44 to 56, among which there is no family 50.
+Ids twelveFamilies();
+
+/// The first four slots of one of the twelve families.
+IntList oneFamilyLoot(Int family, Int tier);
+
+/// What the bosses of the twelve families' maps show: a piece each of the first five.
+IntList mixedFamiliesLoot(Int tier);
 
 }  // namespace workbooks::drops

@@ -7,16 +7,10 @@ void addMap2860(DropSheet& sheet) {
         sheet.add(2860, monsters, {.drop_show_item = items, .drop_rate = 10});
     };
 
-    for (const auto [step, gear] : numbered({470, 570, 650, 690})) {
-        add({200 + step}, {60032101, weapon(gear), armour(gear), helmet(gear - 10), ring(7 + step),
-                           talisman(10 + 2 * step)});
-    }
-    add(serials(210, 212),
-        {9031010, 9061010, weapon(670), armour(670), ring(10), 60037014, 60032006, talisman(16)});
-    for (const auto [step, serial] : numbered(220, 224)) {
-        add({serial},
-            {5050010, 38010100 + 10000 * step, 39010100 + 10000 * step, ring(10), weapon(690), helmet(680)});
-    }
+    for (const auto [step, gear] : numbered({470, 570, 650, 690}))
+        add({200 + step}, category23Loot({gear, 7 + step, 10 + 2 * step}));
+    add(serials(210, 212), category14Loot({670, 10, 16}));
+    for (const Int slot : range(1, 5)) add({219 + slot}, category28Loot(slot, 10, 10, 690));
 }
 
 }  // namespace workbooks::drops

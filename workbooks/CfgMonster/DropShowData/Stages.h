@@ -16,9 +16,4 @@ Int stageRing(Int stage);
 Int stageTalisman(Int stage);
 Int stageEssence(Int stage);
 
-/// A piece of the suit that only one category drops: family 15, slot 2, tier 3 is 15021030.
-constexpr Int suitPiece(Int family, Int slot, Int tier) {
-    return family * 1000000 + slot * 10000 + 1000 + 10 * tier;
-}
-
 }  // namespace workbooks::drops
