@@ -91,6 +91,7 @@ void Director::beginTouch(Point position) {
         if (node->getWindowBounds().contains(position)) path.push_back(node->shared_from_this());
     }
     for (const NodePtr& node : path) {
+        if (!isRunning(*node)) continue;
         touched_.push_back(node);
         bool consumed = false;
         guarded([&] { consumed = node->onTouch({TouchPhase::Began, position}); });
@@ -101,7 +102,7 @@ void Director::beginTouch(Point position) {
 void Director::continueTouch(TouchPhase phase, Point position) {
     for (const std::weak_ptr<Node>& weak : std::exchange(touched_, {})) {
         const NodePtr node = weak.lock();
-        if (!node || (!node->parent_ && node != scene_)) continue;
+        if (!node || !isRunning(*node)) continue;
         const TouchPhase own = node->getWindowBounds().contains(position) ? phase : TouchPhase::Out;
         if (own == TouchPhase::Moved) touched_.push_back(node);
         guarded([&] { node->onTouch({own, position}); });
@@ -123,6 +124,11 @@ std::vector<NodePtr> Director::animatedNodes() const {
     }
     std::erase_if(nodes, [](const NodePtr& node) { return node->actions_.empty(); });
     return nodes;
+}
+
+bool Director::isRunning(const Node& node) const {
+    if (node.parent_) return isRunning(*node.parent_);
+    return &node == scene_.get() || &node == stats_.get() || &node == timeline_.get();
 }
 
 bool Director::needsDrawing() const {
@@ -154,7 +160,7 @@ void Director::frame() {
 void Director::advanceActions(const NodePtr& node) {
     // Over a copy: a callback may start and stop actions, or remove its own node.
     for (const ActionPtr& action : std::vector(node->actions_)) {
-        if (std::ranges::find(node->actions_, action) == node->actions_.end()) continue;
+        if (!isRunning(*node) || std::ranges::count(node->actions_, action) == 0) continue;
         bool over = true;
         guarded([&] { over = action->advance(*node, now()).has_value(); });
         if (over) node->stopAction(action);

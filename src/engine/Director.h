@@ -75,6 +75,7 @@ public:
 private:
     std::vector<NodePtr> roots() const;
     std::vector<NodePtr> animatedNodes() const;
+    bool isRunning(const Node& node) const;
     bool needsDrawing() const;
     void advanceActions(const NodePtr& node);
     void draw();

@@ -32,22 +32,30 @@ std::string demangled(const char* name) {
 
 void ignoreError(void*, const char*, int) {}
 
-void appendFrame(std::string& text, std::uintptr_t address) {
-    static backtrace_state* const symbols = backtrace_create_state(nullptr, 0, ignoreError, nullptr);
-    const std::size_t before = text.size();
+/// The lines for one return address: several if calls were inlined, and none for the standard library's
+/// templates, which would bury the client's own calls.
+std::string linesFor(std::uintptr_t address) {
+    struct Frame {
+        std::string lines;
+        bool known = false;
+    } frame;
     const auto withLine = [](void* out, std::uintptr_t, const char* file, int line, const char* function) {
-        if (function && file) {
-            *static_cast<std::string*>(out) +=
-                fmt::format("\n\t{} at {}:{}", demangled(function), file, line);
+        if (!function || !file) return 0;
+        auto& found = *static_cast<Frame*>(out);
+        found.known = true;
+        if (std::string_view(file).find("/include/c++/") == std::string_view::npos) {
+            found.lines += fmt::format("\n\t{} at {}:{}", demangled(function), file, line);
         }
         return 0;
     };
     const auto nameOnly = [](void* out, std::uintptr_t, const char* symbol, std::uintptr_t, std::uintptr_t) {
-        if (symbol) *static_cast<std::string*>(out) += "\n\t" + demangled(symbol);
+        if (symbol) *static_cast<Frame*>(out) = {"\n\t" + demangled(symbol), true};
     };
-    if (symbols) backtrace_pcinfo(symbols, address, withLine, ignoreError, &text);
-    if (symbols && text.size() == before) backtrace_syminfo(symbols, address, nameOnly, ignoreError, &text);
-    if (text.size() == before) text += "\n\t(a library's function)";
+
+    static backtrace_state* const symbols = backtrace_create_state(nullptr, 0, ignoreError, nullptr);
+    if (symbols) backtrace_pcinfo(symbols, address, withLine, ignoreError, &frame);
+    if (symbols && !frame.known) backtrace_syminfo(symbols, address, nameOnly, ignoreError, &frame);
+    return frame.known ? frame.lines : "\n\t(a library's function)";
 }
 
 }  // namespace
@@ -65,7 +73,7 @@ std::string stackTraceOf(const std::exception_ptr& error) {
 
     std::string text = "stack trace:";
     for (int frame = 1; frame < trace.depth; ++frame) {  // Frame 0 took the trace.
-        appendFrame(text, std::bit_cast<std::uintptr_t>(trace.frames[frame]) - 1);
+        text += linesFor(std::bit_cast<std::uintptr_t>(trace.frames[frame]) - 1);
     }
     return text;
 }

@@ -9,12 +9,13 @@ class DisplayObject::OwnNode : public engine::Node {
 public:
     /// Null once the object has let go of this node, which others may still hold.
     DisplayObject* owner = nullptr;
+    engine::Listeners<const TouchRecord&> listeners;
 
     bool catchesTouches() const override { return owner && !owner->isClickThrough; }
 
     bool onTouch(const engine::Touch& touch) override {
         if (owner && (touch.phase != Event::Touch_moved || owner->moveEventEnabled)) {
-            owner->listeners_.dispatch(Event::TouchEvent, {touch.phase, touch.position}, *owner);
+            listeners.dispatch(Event::TouchEvent, {touch.phase, touch.position});
         }
         return false;
     }
@@ -35,6 +36,14 @@ engine::NodePtr DisplayObject::node() const {
 engine::Node& DisplayObject::liveNode() const {
     if (!node_) throw std::logic_error("the display object's engine node is gone");
     return *node_;
+}
+
+void DisplayObject::addListener(std::string_view event,
+                                std::function<void(const TouchRecord&, DisplayObject&)> listener) {
+    auto& node = static_cast<OwnNode&>(liveNode());
+    node.listeners.add(event, [&node, listener](const TouchRecord& touch) {
+        if (node.owner) listener(touch, *node.owner);  // An earlier listener may have released the object.
+    });
 }
 
 void DisplayObject::release() {

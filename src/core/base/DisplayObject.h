@@ -31,7 +31,7 @@ public:
     /// `function` is called with `target`, the touch record and this object.
     template <class Function, class Target>
     void addEventListener(std::string_view event, Function function, Target target) {
-        listeners_.add(event, std::bind_front(std::move(function), std::move(target)));
+        addListener(event, std::bind_front(std::move(function), std::move(target)));
     }
 
     /// Whether touches pass through to what lies below.
@@ -48,8 +48,10 @@ protected:
 private:
     class OwnNode;
 
+    void addListener(std::string_view event,
+                     std::function<void(const TouchRecord&, DisplayObject&)> listener);
+
     std::shared_ptr<OwnNode> node_;
-    engine::Listeners<const TouchRecord&, DisplayObject&> listeners_;
 };
 
 /// The area that the game is laid out for.
