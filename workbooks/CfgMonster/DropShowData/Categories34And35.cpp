@@ -3,6 +3,8 @@
 namespace workbooks::drops {
 namespace {
 
+constexpr Int kSuit = 58;
+
 Int gearOf(Int tier) {
     return 590 + 20 * tier;
 }
@@ -12,18 +14,18 @@ DropShow shown(IntList items, ServerDay gate = {3, 1}) {
 }
 
 DropShow lesserBoss(Int tier, Int ringTier) {
-    return shown({60036723, 58011000 + 10 * tier, 58021000 + 10 * tier, helmet(gearOf(tier) - 10),
+    return shown({60036723, suitPiece(kSuit, 1, tier), suitPiece(kSuit, 2, tier), helmet(gearOf(tier) - 10),
                   necklace(gearOf(tier) - 10), ring(ringTier)});
 }
 
 DropShow greatBoss(Int tier, Int gear, Int ringTier) {
-    return shown({60036723, 58011000 + 10 * tier, weapon(gear), 60037020, 60037021, helmet(gear - 10),
+    return shown({60036723, suitPiece(kSuit, 1, tier), weapon(gear), 60037020, 60037021, helmet(gear - 10),
                   ring(ringTier)});
 }
 
 DropShow loneBoss(ServerDay gate, Int tier, Int ringTier) {
-    return shown({60036723, 58011000 + 10 * tier, weapon(gearOf(tier)), helmet(gearOf(tier) - 10), 60037021,
-                  ring(ringTier)},
+    return shown({60036723, suitPiece(kSuit, 1, tier), weapon(gearOf(tier)), helmet(gearOf(tier) - 10),
+                  60037021, ring(ringTier)},
                  gate);
 }
 

@@ -3,21 +3,24 @@
 namespace workbooks::drops {
 namespace {
 
+constexpr Int kSuit = 100;
+
 /// The equipment stops improving at tier 15.
 Int gearOf(Int tier) {
     return 610 + 20 * std::min<Int>(tier, 15);
 }
 
 DropShow lesserBoss(Int tier, Int ringTier) {
-    return {.merge_cnt = 2,
-            .drop_show_item = {100031000 + 10 * tier, helmet(gearOf(tier) - 10), ring(ringTier), 60036741}};
+    return {
+        .merge_cnt = 2,
+        .drop_show_item = {suitPiece(kSuit, 3, tier), helmet(gearOf(tier) - 10), ring(ringTier), 60036741}};
 }
 
 DropShow greatBoss(Int tier, Int ringTier, ServerDay gate = {2, 1}) {
     return {.merge_cnt = gate.mergeCount,
             .req_days = gate.day,
-            .drop_show_item = {100011000 + 10 * tier, 100031000 + 10 * tier, weapon(gearOf(tier)), 60036741,
-                               60036804, ring(ringTier)}};
+            .drop_show_item = {suitPiece(kSuit, 1, tier), suitPiece(kSuit, 3, tier), weapon(gearOf(tier)),
+                               60036741, 60036804, ring(ringTier)}};
 }
 
 /// The tier rises with every second lesser boss, and once more for the map's great boss.

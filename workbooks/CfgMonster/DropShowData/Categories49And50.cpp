@@ -3,16 +3,18 @@
 namespace workbooks::drops {
 namespace {
 
+constexpr Int kSuit = 108;
+
 DropShow lesserBoss(Int tier, Int gear, Int ringTier) {
     return {.merge_cnt = 5,
-            .drop_show_item = {108011000 + 10 * tier, 108021000 + 10 * tier, weapon(gear), 60036751, 60036805,
-                               ring(ringTier)}};
+            .drop_show_item = {suitPiece(kSuit, 1, tier), suitPiece(kSuit, 2, tier), weapon(gear), 60036751,
+                               60036805, ring(ringTier)}};
 }
 
 DropShow greatBoss(Int tier, Int gear, Int mergeCount = 5) {
     return {.merge_cnt = mergeCount,
-            .drop_show_item = {60220001, 108011000 + 10 * tier, 108021000 + 10 * tier, weapon(gear), 60036751,
-                               60036805}};
+            .drop_show_item = {60220001, suitPiece(kSuit, 1, tier), suitPiece(kSuit, 2, tier), weapon(gear),
+                               60036751, 60036805}};
 }
 
 }  // namespace

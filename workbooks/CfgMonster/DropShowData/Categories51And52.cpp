@@ -3,10 +3,7 @@
 namespace workbooks::drops {
 namespace {
 
-/// The categories' own items: 112010010 is tier 1 of kind 1.
-Int prize(Int kind, Int tier) {
-    return 112000000 + 10000 * kind + 10 * tier;
-}
+constexpr Int kSuit = 112;
 
 /// A map's first two bosses drop what the map before ended with, and its last boss what the next begins with.
 void addCategory51(DropSheet& sheet) {
@@ -18,7 +15,8 @@ void addCategory51(DropSheet& sheet) {
     };
     const auto lesserBoss = [&](Int map, Int tier, Int ringItem) -> DropShow {
         return {.merge_cnt = 5,
-                .drop_show_item = {prize(1, tier), prize(2, tier), helmet(gear[map] - 10), ringItem}};
+                .drop_show_item = {plainPiece(kSuit, 1, tier), plainPiece(kSuit, 2, tier),
+                                   helmet(gear[map] - 10), ringItem}};
     };
 
     for (const auto [step, map] : numbered(1900, 1924)) {
@@ -27,11 +25,11 @@ void addCategory51(DropSheet& sheet) {
         sheet.add(map, {202, 203}, lesserBoss(map, tierOf(2 * step + 1), nextRing));
 
         const Int tier = tierOf(2 * step + 2);
-        sheet.add(
-            map, {204},
-            {.merge_cnt = 5,
-             .drop_show_item = {60216003, prize(1, tier), prize(2, tier), prize(3, tier), prize(4, tier),
-                                weapon(gear[map + 1]), helmet(gear[map + 1] - 10), nextRing}});
+        sheet.add(map, {204},
+                  {.merge_cnt = 5,
+                   .drop_show_item = {60216003, plainPiece(kSuit, 1, tier), plainPiece(kSuit, 2, tier),
+                                      plainPiece(kSuit, 3, tier), plainPiece(kSuit, 4, tier),
+                                      weapon(gear[map + 1]), helmet(gear[map + 1] - 10), nextRing}});
     }
 }
 
@@ -39,8 +37,8 @@ void addCategory52(DropSheet& sheet) {
     const auto shown = [](ServerDay gate, Int tier, Int gear) -> DropShow {
         return {.merge_cnt = gate.mergeCount,
                 .req_days = gate.day,
-                .drop_show_item = {60216003, prize(1, tier), prize(2, tier), weapon(gear), helmet(gear - 10),
-                                   ring(12)}};
+                .drop_show_item = {60216003, plainPiece(kSuit, 1, tier), plainPiece(kSuit, 2, tier),
+                                   weapon(gear), helmet(gear - 10), ring(12)}};
     };
     sheet.addVariants(1949, {200}, {shown({5, 1}, 10, 870), shown({5, 31}, 12, 890), shown({6, 1}, 13, 910)});
 }

@@ -3,9 +3,11 @@
 namespace workbooks::drops {
 namespace {
 
+constexpr Int kSuit = 123;
+
 DropShow shown(Int tier, Int firstPiece, Int secondPiece) {
     return {.merge_cnt = 5,
-            .drop_show_item = {123011000 + 10 * tier, 123021000 + 10 * tier, firstPiece, secondPiece,
+            .drop_show_item = {suitPiece(kSuit, 1, tier), suitPiece(kSuit, 2, tier), firstPiece, secondPiece,
                                60036761, 60036806}};
 }
 

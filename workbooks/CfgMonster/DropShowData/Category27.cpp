@@ -12,7 +12,7 @@ void addCategory27(DropSheet& sheet) {
     for (const Int map : join({range(1350, 1399), range(1600, 1624)})) {
         sheet.add(map, serials(200, 204),
                   {.merge_cnt = 2,
-                   .drop_show_item = {5010010, 38010000 + 10 * tier[map], 39010000 + 10 * tier[map],
+                   .drop_show_item = {5010010, plainPiece(38, 1, tier[map]), plainPiece(39, 1, tier[map]),
                                       ring(ringTier[map]), weapon(gear[map]), helmet(gear[map] - 10)}});
     }
 

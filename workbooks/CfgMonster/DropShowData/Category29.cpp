@@ -3,6 +3,8 @@
 namespace workbooks::drops {
 namespace {
 
+constexpr Int kSuit = 40;
+
 /// The maps that open with the fourth merge lay their lists out differently.
 constexpr Int kFirstLateMap = 1466;
 
@@ -22,13 +24,13 @@ IntList bossItems(Int map) {
     const Int tier = tierOf(map);
     const Int gear = gearOf(map);
     if (map >= kFirstLateMap) {
-        return {40031000 + 10 * tier, 40011000 + 10 * tier, weapon(gear),
-                ringOf(map),          40031000 + 10 * tier, helmet(gear - 10)};
+        return {suitPiece(kSuit, 3, tier), suitPiece(kSuit, 1, tier), weapon(gear), ringOf(map),
+                suitPiece(kSuit, 3, tier), helmet(gear - 10)};
     }
-    const Rises lastItem{
-        .from = 8051110, .by = 10, .at = join({{1451, 1452}, range(1454, 1461), {1463, 1465}})};
-    return {40031000 + 10 * tier, 40041000 + 10 * tier, ringOf(map),
-            helmet(gear - 10),    necklace(gear - 10),  lastItem[map]};
+    const Rises talismanTier{
+        .from = 11, .by = 1, .at = join({{1451, 1452}, range(1454, 1461), {1463, 1465}})};
+    return {suitPiece(kSuit, 3, tier), suitPiece(kSuit, 4, tier), ringOf(map),
+            helmet(gear - 10),         necklace(gear - 10),       suitPiece(8, 5, talismanTier[map])};
 }
 
 /// A map's last boss shows the next map's best items; on the late maps, its lesser ones too.
@@ -37,8 +39,8 @@ IntList lastBossItems(Int map) {
     const Int gear = gearOf(map + 1) - (gearLags ? 20 : 0);
     const Int lesserTier = tierOf(map < kFirstLateMap ? map : map + 1);
     const Int lesserGear = map < kFirstLateMap ? gearOf(map) : gear;
-    return {60206003,    40011000 + 10 * tierOf(map + 1), weapon(gear),
-            ringOf(map), 40031000 + 10 * lesserTier,      helmet(lesserGear - 10)};
+    return {60206003,    suitPiece(kSuit, 1, tierOf(map + 1)), weapon(gear),
+            ringOf(map), suitPiece(kSuit, 3, lesserTier),      helmet(lesserGear - 10)};
 }
 
 }  // namespace

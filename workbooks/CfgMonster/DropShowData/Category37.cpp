@@ -3,10 +3,7 @@
 namespace workbooks::drops {
 namespace {
 
-/// The category's own items: 83010010 is tier 1 of kind 1.
-Int prize(Int kind, Int tier) {
-    return 83000000 + 10000 * kind + 10 * tier;
-}
+constexpr Int kSuit = 83;
 
 /// The tier that a map's best bosses reach.
 Int tierOf(Int map) {
@@ -34,9 +31,10 @@ void addEarlyBosses(DropSheet& sheet) {
     for (const Int map : range(1520, 1526)) {
         for (const Int serial : serials(200, 204)) {
             const Int boss = monsterTypeId(map, serial);
-            sheet.add(map, {serial},
-                      shown({prize(1, tier[boss]), prize(2, tier[boss]), helmet(gear[boss]), ringOf(boss),
-                             equipment(6, gear[boss]), talisman(talismanTier[boss])}));
+            sheet.add(
+                map, {serial},
+                shown({plainPiece(kSuit, 1, tier[boss]), plainPiece(kSuit, 2, tier[boss]), helmet(gear[boss]),
+                       ringOf(boss), equipment(6, gear[boss]), talisman(talismanTier[boss])}));
         }
     }
 }
@@ -49,8 +47,9 @@ void addLateBosses(DropSheet& sheet) {
         for (const Int serial : serials(200, 204)) {
             const Int boss = monsterTypeId(map, serial);
             sheet.add(map, {serial},
-                      shown({prize(1, firstTier[boss]), prize(2, secondTier[map]), weapon(810 + 20 * step),
-                             ringOf(boss), prize(map == 1534 ? 3 : 2, tierOf(map)), 60032201}));
+                      shown({plainPiece(kSuit, 1, firstTier[boss]), plainPiece(kSuit, 2, secondTier[map]),
+                             weapon(810 + 20 * step), ringOf(boss),
+                             plainPiece(kSuit, map == 1534 ? 3 : 2, tierOf(map)), 60032201}));
         }
     }
 }
@@ -60,13 +59,13 @@ void addLastBosses(DropSheet& sheet) {
 
     for (const auto [step, map] : numbered(1520, 1536)) {
         sheet.add(map, {205},
-                  shown({60096001, prize(1, tierOf(map) + 1), weapon(gear[step]),
-                         ringOf(monsterTypeId(map, 205)), prize(2, tierOf(map)), 60032201}));
+                  shown({60096001, plainPiece(kSuit, 1, tierOf(map) + 1), weapon(gear[step]),
+                         ringOf(monsterTypeId(map, 205)), plainPiece(kSuit, 2, tierOf(map)), 60032201}));
     }
-    // Three prizes are of the next kind.
-    sheet.edit(15330205).drop_show_item.set(4, prize(3, 20));
-    sheet.edit(15340205).drop_show_item.set(1, prize(2, 22));
-    sheet.edit(15340205).drop_show_item.set(4, prize(3, 21));
+    // Three pieces are of the next slot.
+    sheet.edit(15330205).drop_show_item.set(4, plainPiece(kSuit, 3, 20));
+    sheet.edit(15340205).drop_show_item.set(1, plainPiece(kSuit, 2, 22));
+    sheet.edit(15340205).drop_show_item.set(4, plainPiece(kSuit, 3, 21));
 }
 
 }  // namespace

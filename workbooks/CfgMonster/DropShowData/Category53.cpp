@@ -4,12 +4,13 @@ namespace workbooks::drops {
 
 // One series in two blocks of map ids, a tier a map. A map's last boss drops the next map's items.
 void addCategory53(DropSheet& sheet) {
+    constexpr Int kSuit = 111;
     constexpr Int kTopTier = 50;
     const Rises talismanTier{.from = 14, .by = 1, .at = join({range(4, 25, 3), {29, 37}})};
     const Rises gear{.from = 630, .by = 20, .at = join({range(3, 25, 2), {28, 32, 36, 46}})};
     const auto shown = [&](Int tier) -> DropShow {
         return {.merge_cnt = 5,
-                .drop_show_item = {111011000 + 10 * tier, ring(9), talisman(talismanTier[tier]),
+                .drop_show_item = {suitPiece(kSuit, 1, tier), ring(9), talisman(talismanTier[tier]),
                                    weapon(gear[tier]), armour(gear[tier]), helmet(gear[tier] - 10)}};
     };
 

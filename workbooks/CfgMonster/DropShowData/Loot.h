@@ -11,6 +11,9 @@ constexpr Int equipment(Int slot, Int grade) {
     return (grade < 600 ? 1 : 35) * 1000000 + slot * 10000 + 1000 + grade;
 }
 
+/// Added to a piece of equipment, gives the version whose profession digit is 2, not 1.
+inline constexpr Int kSecondVersion = 1000;
+
 constexpr Int weapon(Int grade) {
     return equipment(1, grade);
 }

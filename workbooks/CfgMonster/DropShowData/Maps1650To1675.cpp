@@ -8,13 +8,12 @@ void addMaps1650To1675(DropSheet& sheet) {
     const Rises gear{.from = 70, .by = 20, .at = join({range(1, 26), range(28, 50, 2)})};
 
     const auto shown = [&](Int half) -> DropShow {
-        const Int tierDigits = 10 * tier[half];
         const IntList ladderItems = ladder(half);  // It gives the ring and the talisman.
-        // In family 35 the helmets are not those of the boss maps: 35032600 stands for 35031600.
-        const Int helmetItem = helmet(gear[half] - 10) + (gear[half] > 600 ? 1000 : 0);
-        return {.drop_show_item = {60205008, 99010000 + tierDigits, 99020000 + tierDigits,
-                                   97010000 + tierDigits, 97020000 + tierDigits, ladderItems[0],
-                                   ladderItems[1], weapon(gear[half]), armour(gear[half]), helmetItem}};
+        const Int helmetItem = helmet(gear[half] - 10) + (gear[half] > 600 ? kSecondVersion : 0);
+        return {.drop_show_item = {60205008, plainPiece(99, 1, tier[half]), plainPiece(99, 2, tier[half]),
+                                   plainPiece(97, 1, tier[half]), plainPiece(97, 2, tier[half]),
+                                   ladderItems[0], ladderItems[1], weapon(gear[half]), armour(gear[half]),
+                                   helmetItem}};
     };
     for (const auto [step, map] : numbered(1650, 1675)) {
         sheet.add(map, serials(300, 303), shown(2 * step));

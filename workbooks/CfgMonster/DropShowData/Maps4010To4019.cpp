@@ -29,9 +29,6 @@ void addTwelveFamilies(DropSheet& sheet) {
     for (const Int map : {4011, 4013, 4017}) sheet.addStages(map, {203}, stages, bossShown(3));
 }
 
-/// These bosses show equipment whose profession digit is 2, not 1.
-constexpr Int kSecondVersion = 1000;
-
 /// Classes 5 and 6: a boss each for one of the sets, on the maps from 4010 to the last one given.
 void addSetBosses(DropSheet& sheet, ItemSet set, Int lastMapOfClass5, Int lastMapOfClass6) {
     const auto class5 = [&](Int mergeCount, Int tier, Int ringTier, Int gear) -> DropShow {
