@@ -5,8 +5,10 @@
 #include "rules/activities/Configurations.h"
 #include "rules/attributes/AttributeBase.h"
 #include "rules/attributes/AttributeTables.h"
+#include "rules/boss_maps/BossMap.h"
 #include "rules/drops/DropShow.h"
 #include "rules/places/Dungeon.h"
+#include "rules/places/Teleport.h"
 
 namespace rules {
 
@@ -18,6 +20,8 @@ std::vector<std::string_view> tableNames() {
     for (const Int number : {106, 121, 153, 156, 163, 181}) add(*attributes::attributeTable(number));
 
     add(places::FuBenSYMGMap);
+
+    add(boss_maps::BossMapData, places::ActiveTeleport);
 
     add(drops::DropShowData);
 

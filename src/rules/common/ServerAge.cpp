@@ -21,8 +21,12 @@ bool windowMet(Int gate, Int bound, Int value) {
     return lowerGateMet(gate, value) && upperBoundMet(bound, value);
 }
 
+bool neverMet(ServerDay mergeGate) {
+    return mergeGate.mergeCount == kNeverMergeCount || mergeGate.day == kLastDay;
+}
+
 bool mergeGateMet(ServerDay gate, ServerAge age) {
-    if (gate.mergeCount == kNeverMergeCount || gate.day == kLastDay) return false;
+    if (neverMet(gate)) return false;
     return gate.mergeCount == 0 || age.today() >= gate;
 }
 

@@ -41,8 +41,11 @@ bool upperBoundMet(Int bound, Int value);
 /// Both ends belong to the window.
 bool windowMet(Int gate, Int bound, Int value);
 
-/// Met from merge day `gate.day` of merge count `gate.mergeCount` on, and after every later merge. A count
-/// of `kNeverMergeCount` or a day of `kLastDay` is never met; a count of 0 is otherwise no gate.
+/// A merge gate with a count of `kNeverMergeCount` or a day of `kLastDay` stays shut at every server age.
+bool neverMet(ServerDay mergeGate);
+
+/// Met from merge day `gate.day` of merge count `gate.mergeCount` on, and after every later merge, unless it
+/// is never met. A count of 0 is otherwise no gate.
 bool mergeGateMet(ServerDay gate, ServerAge age);
 
 /// The day as one number: the merge count in the thousands, then the day. The day stops at `kLastDay`, so

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "rules/common/Types.h"
 
 namespace rules {
@@ -11,6 +13,11 @@ struct MapCell {
 
     bool operator==(const MapCell&) const = default;
 };
+
+constexpr std::optional<MapCell> givenCell(Int x, Int y) {
+    if (x == 0 && y == 0) return std::nullopt;
+    return MapCell{x, y};
+}
 
 inline constexpr Int kSerialsPerMap = 10000;
 
