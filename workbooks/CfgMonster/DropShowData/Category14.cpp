@@ -23,7 +23,7 @@ void addMap718(DropSheet& sheet) {
     };
     // clang-format on
     for (const Numbered boss : numbered({200, 300, 400})) {
-        sheet.addStages(718, {boss.id}, stages, [&](const Stage& stage) -> DropShow {
+        sheet.addVariants(718, {boss.id}, stages, [&](const Stage& stage) -> DropShow {
             return {.desc_type = stage.descriptions[boss.step],
                     .drop_show_item = category14Loot(stage.outfit),
                     .drop_rate = 0};
@@ -50,7 +50,7 @@ void addFourthBossOfMap2002(DropSheet& sheet) {
         {{6,  1}, {930, 12, 27}, 551},
     };
     // clang-format on
-    sheet.addStages(2002, {500}, stages, [](const Stage& stage) -> DropShow {
+    sheet.addVariants(2002, {500}, stages, [](const Stage& stage) -> DropShow {
         const auto [gear, ringTier, talismanTier] = stage.outfit;
         return {.desc_type = stage.description,
                 .drop_show_item = join({{9031010, weapon(gear), armour(gear), 60032103, ring(ringTier)},

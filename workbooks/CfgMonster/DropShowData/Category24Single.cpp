@@ -28,7 +28,7 @@ void addCategory24Single(DropSheet& sheet) {
         {{6,  1}, 12, 950, 20},
     };
     // clang-format on
-    sheet.addStages(700, {200}, stages, [](const Stage& stage) -> DropShow {
+    sheet.addVariants(700, {200}, stages, [](const Stage& stage) -> DropShow {
         return {.drop_show_item = {ring(stage.ringTier), weapon(stage.gear), helmet(stage.gear - 10),
                                    suitPiece(23, 1, stage.suitTier), suitPiece(23, 2, stage.suitTier),
                                    3072002}};

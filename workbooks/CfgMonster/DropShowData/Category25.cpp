@@ -6,8 +6,8 @@ namespace {
 
 /// The three items of family 33 are the only ones in the table that show stars.
 DropShow shown(Int ringItem, Int gear, Int tier, Int stars) {
-    return {.drop_show_item = {33040000 + 10 * tier, ringItem, weapon(gear), armour(gear),
-                               33010000 + 10 * tier, 33020000 + 10 * tier},
+    return {.drop_show_item = {plainPiece(33, 4, tier), ringItem, weapon(gear), armour(gear),
+                               plainPiece(33, 1, tier), plainPiece(33, 2, tier)},
             .drop_show_star = {stars, 0, 0, 0, stars, stars},
             .drop_rate = 10};
 }

@@ -17,7 +17,7 @@ void addCategory28(DropSheet& sheet) {
     };
     // clang-format on
     for (const Int slot : range(1, 5)) {
-        sheet.addStages(701, {100 + 100 * slot}, stages, [&](const Category28Stage& stage) -> DropShow {
+        sheet.addVariants(701, {100 + 100 * slot}, stages, [&](const Category28Stage& stage) -> DropShow {
             return {.drop_show_item = category28Loot(slot, stage.tier, stage.ringTier, stage.gear)};
         });
     }

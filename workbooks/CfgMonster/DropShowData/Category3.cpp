@@ -5,11 +5,12 @@ namespace workbooks::drops {
 namespace {
 
 DropShow shown(Int stage, Int ringItem, Int lastItem) {
-    const Rises pair{.from = 0, .by = 10, .at = range(2, 47, 3)};
+    const Rises tier{.from = 1, .by = 1, .at = range(2, 47, 3)};
     const Int gear = stageGear(stage);
-    return {.drop_show_item = {60032001, 7010010 + pair[stage], 7020010 + pair[stage], ringItem,
-                               stageTalisman(stage), weapon(gear), armour(gear), helmet(gear - 10), lastItem},
-            .drop_rate = 10};
+    return {
+        .drop_show_item = {60032001, plainPiece(7, 1, tier[stage]), plainPiece(7, 2, tier[stage]), ringItem,
+                           stageTalisman(stage), weapon(gear), armour(gear), helmet(gear - 10), lastItem},
+        .drop_rate = 10};
 }
 
 }  // namespace

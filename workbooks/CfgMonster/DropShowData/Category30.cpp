@@ -66,11 +66,11 @@ void addCategory30(DropSheet& sheet) {
         {{6,  1}, 19, 930, 16, 12, 920},
     };
     // clang-format on
-    sheet.addStages(702, range(200, 600, 100), guards, guardShown);
+    sheet.addVariants(702, range(200, 600, 100), guards, guardShown);
     sheet.repeatMap(702, 2009);
 
-    sheet.addStages(702, {700}, lord, lordShown);
-    sheet.addStages(2009, {700}, twinLord, lordShown);
+    sheet.addVariants(702, {700}, lord, lordShown);
+    sheet.addVariants(2009, {700}, twinLord, lordShown);
 }
 
 }  // namespace workbooks::drops

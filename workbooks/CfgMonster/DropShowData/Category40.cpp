@@ -46,15 +46,15 @@ void addMap4005(DropSheet& sheet) {
     const std::vector<Stage> setBoss{
         {{3, 1}, 12, 870}, {{4, 1}, 19, 890}, {{5, 1}, 21, 910}, {{6, 1}, 24, 930}};
     for (const Int set : range(1, 4)) {
-        sheet.addStages(4005, {199 + set, 299 + set}, setBoss,
-                        [&](const Stage& stage) { return setBossShown(earlySet(set), stage); });
+        sheet.addVariants(4005, {199 + set, 299 + set}, setBoss,
+                          [&](const Stage& stage) { return setBossShown(earlySet(set), stage); });
     }
 
     const std::vector<Stage> greatBoss{
         {{3, 1}, 14, 890}, {{4, 1}, 23, 930}, {{5, 1}, 26, 950}, {{6, 1}, 30, 970}};
     for (const Int set : {1, 2}) {
-        sheet.addStages(4005, {203 + set, 303 + set}, greatBoss,
-                        [&](const Stage& stage) { return greatBossShown(earlySet(set), stage); });
+        sheet.addVariants(4005, {203 + set, 303 + set}, greatBoss,
+                          [&](const Stage& stage) { return greatBossShown(earlySet(set), stage); });
     }
 
     for (const Int monster : {40050304, 40050305}) {  // These lack their chest at first.

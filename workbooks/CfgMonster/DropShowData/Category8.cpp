@@ -9,9 +9,10 @@ void addCategory8(DropSheet& sheet) {
 
     for (const auto [step, map] : numbered(232, 245)) {
         const auto shown = [step = step](Int realm) -> DropShow {
-            return {.drop_show_item = {ring(2 + realm / 3), 7011020 + 10 * step, 7031020 + 10 * step,
-                                       weapon(70 + 20 * realm), helmet(60 + 20 * realm), 60032005},
-                    .drop_rate = 10};
+            return {
+                .drop_show_item = {ring(2 + realm / 3), suitPiece(7, 1, 2 + step), suitPiece(7, 3, 2 + step),
+                                   weapon(70 + 20 * realm), helmet(60 + 20 * realm), 60032005},
+                .drop_rate = 10};
         };
         sheet.add(map, {200, 201}, shown(realms[step]));
         sheet.add(map, {202, 203}, shown(realms[step] + (map <= 235 ? 1 : 0)));

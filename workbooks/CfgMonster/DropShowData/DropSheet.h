@@ -25,7 +25,7 @@ public:
 
     /// Gives each of these monsters a variant list with the record `shown(stage)` from every stage's `gate`.
     template <class Stage, class Shown>
-    void addStages(Int map, const Ids& serials, const std::vector<Stage>& stages, const Shown& shown) {
+    void addVariants(Int map, const Ids& serials, const std::vector<Stage>& stages, const Shown& shown) {
         std::vector<DropShow> variants;
         for (const Stage& stage : stages) {
             DropShow& record = variants.emplace_back(shown(stage));

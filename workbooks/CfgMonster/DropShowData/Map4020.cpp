@@ -18,14 +18,14 @@ void addMap4020(DropSheet& sheet) {
 
     const std::vector<OutfitStage> category14{
         {{0, 1}, {770, 11, 19}}, {{4, 1}, {810, 11, 21}}, {{5, 1}, {830, 12, 22}}, {{6, 1}, {870, 12, 24}}};
-    sheet.addStages(4020, serials(210, 212), category14, [](const OutfitStage& stage) -> DropShow {
+    sheet.addVariants(4020, serials(210, 212), category14, [](const OutfitStage& stage) -> DropShow {
         return {.drop_show_item = category14Loot(stage.outfit), .drop_rate = 10};
     });
 
     const std::vector<Category28Stage> category28{
         {{0, 1}, 14, 11, 810}, {{4, 1}, 15, 12, 850}, {{5, 1}, 18, 12, 890}, {{6, 1}, 19, 12, 910}};
     for (const Int slot : range(1, 5)) {
-        sheet.addStages(4020, {219 + slot}, category28, [&](const Category28Stage& stage) -> DropShow {
+        sheet.addVariants(4020, {219 + slot}, category28, [&](const Category28Stage& stage) -> DropShow {
             return {.drop_show_item = category28Loot(slot, stage.tier, stage.ringTier, stage.gear),
                     .drop_rate = 10};
         });

@@ -23,12 +23,12 @@ void addMaps2011To2014(DropSheet& sheet) {
                     .drop_rate = 10};
         };
     };
-    sheet.addStages(2011, {200}, stages, shownWith(84000040, 84000030));
-    sheet.addStages(2012, {200}, stages, shownWith(82040400, 82040300));
-    sheet.addStages(2013, {200}, stages, shownWith(42040010, 60054004));
+    sheet.addVariants(2011, {200}, stages, shownWith(84000040, 84000030));
+    sheet.addVariants(2012, {200}, stages, shownWith(82040400, 82040300));
+    sheet.addVariants(2013, {200}, stages, shownWith(42040010, 60054004));
 
     const std::vector fromFifthMerge(stages.end() - 2, stages.end());
-    sheet.addStages(2014, {200}, fromFifthMerge, shownWith(113190040, 113110040));
+    sheet.addVariants(2014, {200}, fromFifthMerge, shownWith(113190040, 113110040));
 }
 
 }  // namespace workbooks::drops

@@ -14,10 +14,10 @@ void addTwelveFamilies(DropSheet& sheet) {
     const std::vector<Stage> stages{{{3, 1}, 5}, {{3, 31}, 7}, {{4, 1}, 8}, {{5, 1}, 9}, {{6, 1}, 10}};
 
     for (const Numbered family : numbered(twelveFamilies())) {
-        sheet.addStages(4010 + family.step / 2, {200 + family.step % 2}, stages,
-                        [&](const Stage& stage) -> DropShow {
-                            return {.drop_show_item = oneFamilyLoot(family.id, stage.tier), .drop_rate = 10};
-                        });
+        sheet.addVariants(
+            4010 + family.step / 2, {200 + family.step % 2}, stages, [&](const Stage& stage) -> DropShow {
+                return {.drop_show_item = oneFamilyLoot(family.id, stage.tier), .drop_rate = 10};
+            });
     }
 
     const auto bossShown = [](Int tiersAhead) {
@@ -25,8 +25,8 @@ void addTwelveFamilies(DropSheet& sheet) {
             return {.drop_show_item = mixedFamiliesLoot(stage.tier + tiersAhead), .drop_rate = 10};
         };
     };
-    for (const Int map : range(4010, 4019)) sheet.addStages(map, {202}, stages, bossShown(1));
-    for (const Int map : {4011, 4013, 4017}) sheet.addStages(map, {203}, stages, bossShown(3));
+    for (const Int map : range(4010, 4019)) sheet.addVariants(map, {202}, stages, bossShown(1));
+    for (const Int map : {4011, 4013, 4017}) sheet.addVariants(map, {203}, stages, bossShown(3));
 }
 
 /// Classes 5 and 6: a boss each for one of the sets, on the maps from 4010 to the last one given.

@@ -40,7 +40,7 @@ void addMap557(DropSheet& sheet) {
         {{6,  1}, {890, 12, 20}},
     };
     // clang-format on
-    sheet.addStages(557, {200}, stages, [](const OutfitStage& stage) { return shown(stage.outfit); });
+    sheet.addVariants(557, {200}, stages, [](const OutfitStage& stage) { return shown(stage.outfit); });
 }
 
 void addMaps558To559(DropSheet& sheet) {
