@@ -22,6 +22,7 @@ Grid::Grid(std::string_view body) {
     slotBits_ = std::bit_width(rowCount_);
     slotMask_ = (std::uint64_t{1} << slotBits_) - 1;
     rows_ = in.take(rowCount_ * rowBytes_).data();
+    seeds_ = in.take(bucketsFor(slotCount_) * sizeof(std::uint16_t)).data();
     slots_ = in.take((slotCount_ * slotBits_ + 7) / 8).data();
     heap_ = in.rest();
 }

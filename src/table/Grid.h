@@ -43,9 +43,14 @@ public:
     Grid() = default;
     explicit Grid(std::string_view body);
 
-    static std::uint64_t hash(Int key) {
-        return (static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15) >> 32;
+    /// The index is a perfect hash: a key's bucket holds a seed, chosen so that no two keys share a slot.
+    /// Both results are taken modulo a power of two.
+    static std::uint64_t bucketOf(Int key) { return scramble(key) >> 32; }
+    static std::uint64_t slotOf(Int key, std::uint16_t seed) {
+        const std::uint64_t hash = scramble(key);
+        return scramble(hash ^ hash >> 32 ^ seed) >> 32;
     }
+    static std::uint64_t bucketsFor(std::uint64_t slotCount) { return (slotCount + 3) / 4; }
 
     std::uint32_t rowCount() const { return rowCount_; }
     Column column(std::string_view name) const;
@@ -60,13 +65,11 @@ public:
 
     /// The rows under `key`; none if the sheet does not hold it.
     Span find(Int key) const {
-        for (std::uint64_t probe = 0, slot = hash(key); probe < slotCount_; ++probe, ++slot) {
-            const std::uint64_t bit = (slot & (slotCount_ - 1)) * slotBits_;
-            const std::uint64_t row = ((load<std::uint64_t>(slots_ + bit / 8) >> bit % 8) & slotMask_) - 1;
-            if (row >= rowCount_) break;
-            if (keyOf(row) == key) return groupAt(row);
-        }
-        return {};
+        if (rowCount_ == 0) return {};
+        const auto seed = load<std::uint16_t>(seeds_ + 2 * (bucketOf(key) & (bucketsFor(slotCount_) - 1)));
+        const std::uint64_t bit = (slotOf(key, seed) & (slotCount_ - 1)) * slotBits_;
+        const std::uint64_t row = (load<std::uint64_t>(slots_ + bit / 8) >> bit % 8) & slotMask_;
+        return row < rowCount_ && keyOf(row) == key ? groupAt(row) : Span();
     }
 
     /// The first row whose key is at least `key`, or the row count.
@@ -105,6 +108,8 @@ public:
     Value record(std::uint32_t row) const;
 
 private:
+    static std::uint64_t scramble(std::uint64_t bits) { return bits * 0x9E3779B97F4A7C15; }
+
     std::uint64_t code(std::uint32_t row, const Column& column) const {
         return (load<std::uint64_t>(rows_ + row * rowBytes_ + column.byte) >> column.shift) & column.mask;
     }
@@ -122,6 +127,7 @@ private:
     const char* rows_ = nullptr;
     std::size_t rowBytes_ = 0;
     std::uint32_t rowCount_ = 0;
+    const char* seeds_ = nullptr;
     const char* slots_ = nullptr;
     std::uint64_t slotCount_ = 0;
     std::uint64_t slotBits_ = 0;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "table/Grid.h"
 
@@ -113,7 +114,7 @@ public:
                 setBits(rows, row * rowBytes * 8 + offset, codes[row]);
             }
         }
-        const std::size_t slotCount = std::bit_ceil(2 * rows_.size());
+        const std::size_t slotCount = std::bit_ceil(rows_.size() + rows_.size() / 8);
 
         std::string body;
         appendLength<std::uint32_t>(body, rows_.size(), "the sheet");
@@ -145,19 +146,45 @@ private:
         return entry->second;
     }
 
-    /// Open addressing with linear probing; a slot holds a group's first row plus 1, or 0.
+    /// The buckets' seeds, then the slots, each with the first row of a group.
     std::string index(std::size_t slotCount) const {
-        const std::size_t slotBits = std::bit_width(rows_.size());
-        std::string slots((slotCount * slotBits + 7) / 8, '\0');
-        std::vector<bool> taken(slotCount);
+        std::vector<std::vector<std::size_t>> buckets(Grid::bucketsFor(slotCount));
         for (std::size_t row = 0; row < rows_.size(); ++row) {
             if (row > 0 && rows_[row - 1].key == rows_[row].key) continue;
-            std::size_t slot = Grid::hash(rows_[row].key) % slotCount;
-            while (taken[slot]) slot = (slot + 1) % slotCount;
-            taken[slot] = true;
-            setBits(slots, slot * slotBits, row + 1);
+            buckets[Grid::bucketOf(rows_[row].key) % buckets.size()].push_back(row);
         }
-        return slots;
+        // The fullest buckets choose first, while most slots are free.
+        std::multimap<std::size_t, std::size_t, std::greater<>> bySize;
+        for (std::size_t bucket = 0; bucket < buckets.size(); ++bucket)
+            bySize.emplace(buckets[bucket].size(), bucket);
+
+        const std::size_t slotBits = std::bit_width(rows_.size());
+        std::string seeds(buckets.size() * sizeof(std::uint16_t), '\0');
+        std::string slots((slotCount * slotBits + 7) / 8, '\0');
+        std::vector<bool> taken(slotCount);
+        for (const auto& [size, bucket] : bySize) {
+            const std::uint16_t seed = freeSeed(buckets[bucket], taken);
+            setBits(seeds, bucket * 16, seed);
+            for (const std::size_t row : buckets[bucket]) {
+                const std::size_t slot = Grid::slotOf(rows_[row].key, seed) % slotCount;
+                taken[slot] = true;
+                setBits(slots, slot * slotBits, row);
+            }
+        }
+        return seeds + slots;
+    }
+
+    /// The first seed that gives each row of the bucket a free slot of its own.
+    std::uint16_t freeSeed(const std::vector<std::size_t>& bucket, const std::vector<bool>& taken) const {
+        for (unsigned seed = 0; seed <= UINT16_MAX; ++seed) {
+            std::set<std::size_t> chosen;
+            const auto findsSlot = [&](std::size_t row) {
+                const std::size_t slot = Grid::slotOf(rows_[row].key, seed) % taken.size();
+                return !taken[slot] && chosen.insert(slot).second;
+            };
+            if (std::all_of(bucket.begin(), bucket.end(), findsSlot)) return seed;
+        }
+        throw TableError("its keys cannot be indexed");
     }
 
     std::span<const GridRow> rows_;

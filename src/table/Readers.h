@@ -73,6 +73,7 @@ public:
 
     const Grid& grid() const { return *grid_; }
 
+    /// Flattened, so that a record costs one call and not one a cell.
     [[gnu::flatten]] Record read(std::uint32_t row, std::uint32_t groupStart) const {
         Record record;
         record.forEachField([&](std::size_t index, auto& field) {
