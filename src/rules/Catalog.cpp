@@ -7,8 +7,14 @@
 #include "rules/attributes/AttributeTables.h"
 #include "rules/boss_maps/BossMap.h"
 #include "rules/drops/DropShow.h"
+#include "rules/growth/Artifacts.h"
+#include "rules/growth/Equipment.h"
+#include "rules/growth/Halidom.h"
+#include "rules/growth/Treasures.h"
 #include "rules/places/Dungeon.h"
 #include "rules/places/Teleport.h"
+#include "rules/skills/Skills.h"
+#include "rules/skins/Skins.h"
 
 namespace rules {
 
@@ -17,11 +23,16 @@ std::vector<std::string_view> tableNames() {
     const auto add = [&](const auto&... tables) { (names.push_back(tables.name), ...); };
 
     add(attributes::AttributeBaseData, attributes::AttributeData0);
-    for (const Int number : {106, 121, 153, 156, 163, 181}) add(*attributes::attributeTable(number));
+    for (const Int number : {106, 121, 153, 156, 163, 181, 196, 304, 312})
+        add(*attributes::attributeTable(number));
 
     add(places::FuBenSYMGMap);
 
     add(boss_maps::BossMapData, places::ActiveTeleport);
+
+    add(skills::MagicTypeData, skins::HorseSkinData);
+    add(growth::HalLevelData, growth::CollectZhenBaoData, growth::ActiveSwordData, growth::ArtifactsLevelData,
+        growth::AdditionGuardEquipData, growth::AdditionSuitData);
 
     add(drops::DropShowData);
 

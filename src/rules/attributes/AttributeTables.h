@@ -21,6 +21,12 @@ std::span<const Int> attributeTableNumbers();
 /// `AttributeData<number>`, if there is such a table.
 std::optional<AttributeTable> attributeTable(Int number);
 
+/// An id in the usual layout: the table's number, a two-digit group, profession digit 0 and a four-digit
+/// index.
+constexpr Int attributeSetId(Int tableNumber, Int group, Int index) {
+    return tableNumber * 10000000 + group * 100000 + index;
+}
+
 /// The number of the table that holds an attribute set id: its first three digits.
 constexpr Int tableNumberOf(Int attrId) {
     return attrId / 10000000;
