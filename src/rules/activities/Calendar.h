@@ -9,6 +9,9 @@ namespace rules::activities {
 
 inline constexpr Int kDaysPerWeek = 7;
 
+/// The days that an activity counts in: those since the server opened, or those since its latest merge.
+enum class DayCount : Int { OpenDays = 1, MergeDays = 2 };
+
 /// The day codes of a stage's first and last day. A last day of m999 lasts until the next merge, and
 /// `kForever` across all of them.
 struct StageDays {
@@ -81,11 +84,25 @@ struct StagedActivity {
     TABLE_RECORD(StagedActivity, at<1>(stages));
 };
 
-/// The body of the stage that is open at `age`, or null, for any record with a `calendar` and `bodies`.
+/// The stage bodies stand beside the calendar, or under one of three names.
 template <class Staged>
-auto openBody(const Staged& stages, ServerAge age) -> decltype(stages.bodies.find(0)) {
+const auto& stageBodies(const Staged& stages) {
+    if constexpr (requires { stages.x_cfg; }) {
+        return stages.x_cfg;
+    } else if constexpr (requires { stages.awards; }) {
+        return stages.awards;
+    } else if constexpr (requires { stages.award_cfg; }) {
+        return stages.award_cfg;
+    } else {
+        return stages.bodies;
+    }
+}
+
+/// The body of the stage that is open at `age`, or null, for any record with a `calendar` and stage bodies.
+template <class Staged>
+const auto* openBody(const Staged& stages, ServerAge age) {
     const std::optional<OpenStage> stage = openStage(stages.calendar, age);
-    return stage ? stages.bodies.find(stage->key) : nullptr;
+    return stage ? stageBodies(stages).find(stage->key) : nullptr;
 }
 
 }  // namespace rules::activities

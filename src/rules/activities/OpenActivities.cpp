@@ -4,6 +4,7 @@
 #include <charconv>
 #include <tuple>
 
+#include "rules/activities/Bundle.h"
 #include "rules/activities/Configurations.h"
 
 namespace rules::activities {
@@ -29,6 +30,21 @@ Int activityIdOf(std::string_view name) {
     return id;
 }
 
+OpenActivity stateOf(const Tables& tables, const Configuration& configuration, ServerAge age) {
+    OpenActivity activity{.activityId = activityIdOf(configuration.name), .table = configuration.name};
+    if (!configuration.bundle) {
+        const Calendar& calendar = calendarOf(tables, configuration);
+        activity.stage = openStage(calendar, age);
+        activity.sortWeight = sortWeight(calendar, age);
+        return activity;
+    }
+    for (const OpenSection& open : sectionsInForce(tables, *configuration.bundle, age)) {
+        activity.sections.push_back(open.key);
+    }
+    if (configuration.layout == Layout::Hub) activity.stage = openStage(giftsFromHeaven(tables), age);
+    return activity;
+}
+
 bool standsBefore(const OpenActivity& left, const OpenActivity& right) {
     return std::tuple(!left.sortWeight, left.sortWeight, left.table) <
            std::tuple(!right.sortWeight, right.sortWeight, right.table);
@@ -39,11 +55,8 @@ bool standsBefore(const OpenActivity& left, const OpenActivity& right) {
 std::vector<OpenActivity> openActivities(const Tables& tables, ServerAge age) {
     std::vector<OpenActivity> open;
     for (const Configuration& configuration : configurations()) {
-        const Calendar& calendar = calendarOf(tables, configuration);
-        if (const auto stage = openStage(calendar, age)) {
-            open.push_back(
-                {activityIdOf(configuration.name), configuration.name, stage, sortWeight(calendar, age)});
-        }
+        OpenActivity activity = stateOf(tables, configuration, age);
+        if (activity.stage || !activity.sections.empty()) open.push_back(std::move(activity));
     }
     std::sort(open.begin(), open.end(), standsBefore);
     return open;

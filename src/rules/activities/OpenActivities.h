@@ -12,9 +12,11 @@ struct OpenActivity {
     Int activityId = 0;
     /// The name of its configuration. The open-server activity has several.
     std::string_view table;
-    /// Of a staged activity.
+    /// Of a staged activity, or of the hub's gifts from heaven.
     std::optional<OpenStage> stage;
     std::optional<Int> sortWeight;
+    /// The keys of a bundle's sections that are in force.
+    std::vector<Int> sections;
 };
 
 /// The activities that are open at `age`: the smallest sort weight first, then those without one, and equal

@@ -10,4 +10,11 @@ std::vector<items::ItemAmount> rewardsFor(const Rewards& rewards, Profession pro
     return amounts;
 }
 
+std::vector<items::ItemAmount> rewardsFor(const IntList& items, const IntList& counts,
+                                          Profession profession) {
+    std::vector<items::ItemAmount> amounts = items::parallelItems(items, counts);
+    for (items::ItemAmount& amount : amounts) amount.item = items::itemForProfession(amount.item, profession);
+    return amounts;
+}
+
 }  // namespace rules::activities

@@ -23,6 +23,9 @@ using Rewards = std::vector<Reward>;
 /// The rewards as a player of `profession` receives them.
 std::vector<items::ItemAmount> rewardsFor(const Rewards& rewards, Profession profession);
 
+/// The same for an id list with its count list.
+std::vector<items::ItemAmount> rewardsFor(const IntList& items, const IntList& counts, Profession profession);
+
 // The tables spell an item with its count in several ways, and each keeps its own.
 
 /// A reward that stands alone instead of in a list.

@@ -10,6 +10,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+TEST(ActivityRecords, APrizeComesInThePlayersProfession) {
+    const std::vector<items::ItemAmount> forAPriest{{8054080, 1}, {items::kBoundDiamonds, 1888}};
+    EXPECT_EQ(rewardsFor({{8051080}, {5, 1888}}, Profession::Priest), forAPriest);
+    EXPECT_EQ(rewardsFor({8051080, 5}, {1, 1888}, Profession::Priest), forAPriest);
+}
+
 TEST(ActivityRecords, AChanceIsTheShareOfTheListsWeights) {
     const Pool pool{{.w = 1000}, {.w = 800}, {.w = 636}};
     EXPECT_EQ(chanceOf(pool, 0), (Chance{1000, 2436}));

@@ -51,6 +51,15 @@ Cycle withoutRest(Int beginDay, Int days, const Ids& stages) {
     return {.begin_day = beginDay, .round_days = days, .gen_day = 0, .round_stage = stages};
 }
 
+Cycles replaying(const Replay& replay, Cycles earlier) {
+    Cycles cycles = std::move(earlier);
+    for (const Int mergeCount : replay.mergeCounts) {
+        const Ids stages = stagesUpTo({stageKey(mergeCount, replay.stageCount)});
+        cycles.add(mergeCount, withoutRest(replay.beginDay, replay.days, stages));
+    }
+    return cycles;
+}
+
 Cycle everyFourWeeks(Int beginDay, const Ids& stages) {
     Cycle cycle = withoutRest(beginDay, kDaysPerWeek, stages);
     cycle.gen_day = 4 * kDaysPerWeek / std::ssize(stages) - kDaysPerWeek;

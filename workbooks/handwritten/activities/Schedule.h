@@ -51,6 +51,17 @@ Keyed<StageDays> weekByWeek(std::initializer_list<WeeklyStages> runs);
 /// The cycle that plays `stages` for `days` each from `beginDay` on, without a rest.
 Cycle withoutRest(Int beginDay, Int days, const Ids& stages);
 
+/// Each of the merge counts plays its first `stageCount` stages again, for `days` each and without a rest.
+struct Replay {
+    Ids mergeCounts;
+    Int beginDay;
+    Int days;
+    Int stageCount;
+};
+
+/// The cycles of a replay, added to those of the `earlier` merge counts.
+Cycles replaying(const Replay& replay, Cycles earlier = {});
+
 /// The cycle that plays `stages` for a week each from `beginDay` on, so that each recurs every four weeks.
 Cycle everyFourWeeks(Int beginDay, const Ids& stages);
 

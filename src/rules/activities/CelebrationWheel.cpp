@@ -1,0 +1,35 @@
+#include "rules/activities/CelebrationWheel.h"
+
+#include "rules/activities/Money.h"
+
+namespace rules::activities {
+
+std::vector<WheelSlot> slotsOf(const Wheel& wheel, Profession profession) {
+    std::vector<WheelSlot> slots;
+    for (const items::ItemAmount& prize : rewardsFor(wheel.itemtypes, wheel.itemnums, profession)) {
+        const std::size_t index = slots.size();
+        slots.push_back({prize, index < wheel.flag.size() && wheel.flag[index] == 1});
+    }
+    return slots;
+}
+
+Int pointsEarned(const CelebrationWheel& wheels, Int rechargedRmb) {
+    Int diamonds = 0;
+    if (wheels.award.empty() || __builtin_mul_overflow(rechargedRmb, kDiamondsPerRmb, &diamonds)) return 0;
+
+    const std::optional<TimesPaid> draws = timesPaid(diamonds, wheels.req_Score);
+    Int points = 0;
+    if (!draws || __builtin_mul_overflow(draws->times, wheels.award[0].needScore.value_or(0), &points))
+        return 0;
+    return points;
+}
+
+std::optional<WheelFunds> afterDraw(const Wheel& wheel, WheelFunds funds) {
+    const Int points = wheel.needScore.value_or(0);
+    const Int tickets = wheel.req_item_type ? wheel.req_item_type->item_num : 0;
+    if (points > 0 && funds.points >= points) return WheelFunds{funds.points - points, funds.tickets};
+    if (tickets > 0 && funds.tickets >= tickets) return WheelFunds{funds.points, funds.tickets - tickets};
+    return std::nullopt;
+}
+
+}  // namespace rules::activities
