@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/activities/Configurations.h"
+#include "rules/activities/Priority.h"
 #include "rules/attributes/AttributeBase.h"
 #include "rules/attributes/AttributeTables.h"
 #include "rules/boss_maps/BossMap.h"
@@ -36,6 +37,7 @@ std::vector<std::string_view> tableNames() {
 
     add(drops::DropShowData);
 
+    add(activities::ActivityPriorityData);
     for (const activities::Configuration& configuration : activities::configurations()) add(configuration);
 
     std::sort(names.begin(), names.end());

@@ -1,14 +1,17 @@
 #include "rules/activities/CelebrationWheel.h"
 
+#include <algorithm>
+
 #include "rules/activities/Money.h"
 
 namespace rules::activities {
 
 std::vector<WheelSlot> slotsOf(const Wheel& wheel, Profession profession) {
     std::vector<WheelSlot> slots;
-    for (const items::ItemAmount& prize : rewardsFor(wheel.itemtypes, wheel.itemnums, profession)) {
-        const std::size_t index = slots.size();
-        slots.push_back({prize, index < wheel.flag.size() && wheel.flag[index] == 1});
+    for (std::size_t slot = 0; slot < std::min(wheel.itemtypes.size(), wheel.itemnums.size()); ++slot) {
+        slots.push_back(
+            {.prize = {items::itemForProfession(wheel.itemtypes[slot], profession), wheel.itemnums[slot]},
+             .topPrize = slot < wheel.flag.size() && wheel.flag[slot] == 1});
     }
     return slots;
 }
