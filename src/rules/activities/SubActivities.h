@@ -28,6 +28,7 @@ struct PurchaseTier {
 using PurchaseTiers = std::vector<PurchaseTier>;
 
 struct DirectPurchase {
+    /// Only a note: this activity has no rule text.
     std::string des;
     /// Only the server reads it.
     Int req_charge = 0;
