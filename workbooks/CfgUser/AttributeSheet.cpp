@@ -53,6 +53,17 @@ AttributeSet professionRow(const Ratio& base, const Proportions& proportions, Pr
     return row;
 }
 
+AttributeSet commonRow(const CommonRow& values) {
+    AttributeSet row = values.others;
+    row[a] = values.hitPoints;
+    for (const Profession profession : values.professions) {
+        row[attackCodes(profession).min] = values.attackMin;
+        row[attackCodes(profession).max] = values.attackMax;
+    }
+    for (const Code code : {i, j, k, l}) row[code] = values.defence;
+    return row;
+}
+
 void addSeries(AttributeSheet& sheet, const SetSeries& series) {
     const auto [warrior, magic, priest] = series.levels;
     for (const auto& [profession, lastLevel] :

@@ -45,6 +45,20 @@ inline constexpr Rounding kHitPointsInThrees{.hitPointUnit = 3};
 AttributeSet professionRow(const Ratio& base, const Proportions& proportions, Profession profession,
                            const Rounding& rounding = {});
 
+/// A row that serves several professions at once, and so takes no profession factor.
+struct CommonRow {
+    Int hitPoints;
+    Int attackMin;
+    Int attackMax;
+    /// The one value of both defences, minimum and maximum alike.
+    Int defence = 0;
+    AttributeSet others;
+    /// Each has the attack under its own codes.
+    std::vector<Profession> professions = {Warrior, Magic, Priest};
+};
+
+AttributeSet commonRow(const CommonRow& values);
+
 /// The last level for which each profession has a row.
 struct Levels {
     Int warrior = 0;

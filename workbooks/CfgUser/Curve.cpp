@@ -77,4 +77,8 @@ Curve stretches(const Since<Curve>& curves) {
     return Curve([curves](Int level) { return curves[level][level]; });
 }
 
+Curve joiningAt(Int level, const Curve& value) {
+    return stretches({{1, 0}, {level, value}});
+}
+
 }  // namespace workbooks::attributes

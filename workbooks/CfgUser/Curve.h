@@ -50,4 +50,7 @@ Curve listed(std::initializer_list<Ratio> values);
 /// Curves or plain values that each hold from their level up to the next one's.
 Curve stretches(const Since<Curve>& curves);
 
+/// 0 below `level`, for a code that a set gains only there.
+Curve joiningAt(Int level, const Curve& value);
+
 }  // namespace workbooks::attributes

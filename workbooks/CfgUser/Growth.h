@@ -14,6 +14,12 @@ Curve briskGrowth();
 /// 1 at level 15.
 Curve steepGrowth();
 
+/// Slow at first and ever faster; 4050 at level 15.
+Curve lateGrowth();
+
+/// Even steps over stretches of two to ten levels; 1 at level 20.
+Curve terracedGrowth();
+
 /// The first ten levels of a skin; 1 at level 10. Further levels follow with `addEvenSteps`.
 Curve skinGrowth();
 

@@ -1,0 +1,16 @@
+#include "CfgUser/AttributeSheet.h"
+
+namespace workbooks::attributes {
+namespace {
+
+void write(AttributeSheet& sheet) {
+    addSeries(sheet, {.firstSet = 1740000001,
+                      .levels = {.warrior = 27},
+                      .base = terracedGrowth() * 150000,
+                      .proportions = combat({.hitPoints = 30, .defence = 0.5_r})});
+}
+
+const Export kExport{attributeTable(174).value(), write};
+
+}  // namespace
+}  // namespace workbooks::attributes
