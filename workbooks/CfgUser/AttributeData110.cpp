@@ -28,15 +28,15 @@ void addSeries3(AttributeSheet& sheet) {
     sheet.add(1101030001, weakRow(9000, 30, 60, 15));
     sheet.add(1101030002, weakRow(9600, 32, 64, 16));
 
-    const auto strongRow = [](Int attack) {
-        return commonRow({.hitPoints = (attack * 3055.12_r).rounded(),
-                          .attackMin = attack,
+    const auto strongRow = [](const Ratio& attack) {
+        return commonRow({.hitPoints = (attack.rounded() * 3055.12_r).rounded(),
+                          .attackMin = attack.rounded(),
                           .attackMax = (attack * 1.68_r).rounded(),
                           .others = {{q, 99}, {x, 500}}});
     };
     sheet.add(1101030003, strongRow(25000));
-    sheet.add(1101030004, strongRow(44250));
-    sheet.add(1101030005, strongRow(78323));
+    sheet.add(1101030004, strongRow(25000 * 1.77_r));
+    sheet.add(1101030005, strongRow(25000 * 1.77_r * 1.77_r));
     sheet.add(1101030006, strongRow(2500));
     sheet.add(1101030007, sheet.at(1101030005));
     sheet.add(1101030008, sheet.at(1101030006));

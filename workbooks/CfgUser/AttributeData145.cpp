@@ -4,7 +4,7 @@ namespace workbooks::attributes {
 namespace {
 
 void write(AttributeSheet& sheet) {
-    const Curve attack = smoothThrough({{0, 0}, {1, 10.35_r}, {31, 385.5_r}});
+    const Curve attack = smoothThrough({{0, 0}, {1, 10.35_r}, {11, 121}, {31, 385.5_r}});
     addSeries(sheet, {.firstSet = 1450000001,
                       .levels = {.warrior = 31},
                       .base = attack,

@@ -11,6 +11,9 @@ void write(AttributeSheet& sheet) {
                       .levels = {.warrior = 30, .magic = 30, .priest = 14},
                       .base = warriorHitPoints / 2,
                       .proportions = {{a, 1}}});
+
+    // Level 29 lies 1 above the curve.
+    sheet.edit(1780110029)[a] = 8951666;
 }
 
 const Export kExport{attributeTable(178).value(), write};
