@@ -24,8 +24,7 @@ std::vector<std::string_view> tableNames() {
     const auto add = [&](const auto&... tables) { (names.push_back(tables.name), ...); };
 
     add(attributes::AttributeBaseData, attributes::AttributeData0);
-    for (const Int number : {106, 121, 153, 156, 163, 181, 196, 304, 312})
-        add(*attributes::attributeTable(number));
+    for (const Int number : attributes::attributeTableNumbers()) add(*attributes::attributeTable(number));
 
     add(places::FuBenSYMGMap);
 

@@ -92,3 +92,6 @@ void addEvenSteps(AttributeSheet& sheet, Int lastWritten, Int lastSet) {
 }
 
 }  // namespace workbooks::attributes
+
+template workbooks::Export::Export(const rules::attributes::AttributeTable&,
+                                   std::function<void(workbooks::attributes::AttributeSheet&)>);

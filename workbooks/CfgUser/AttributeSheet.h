@@ -96,3 +96,7 @@ void addSeries(AttributeSheet& sheet, const SetSeries& series);
 void addEvenSteps(AttributeSheet& sheet, Int lastWritten, Int lastSet);
 
 }  // namespace workbooks::attributes
+
+// Compiled once instead of in every table's source.
+extern template workbooks::Export::Export(const rules::attributes::AttributeTable&,
+                                          std::function<void(workbooks::attributes::AttributeSheet&)>);
