@@ -12,8 +12,12 @@
 #include "rules/growth/Equipment.h"
 #include "rules/growth/Halidom.h"
 #include "rules/growth/Treasures.h"
+#include "rules/items/GiftBox.h"
 #include "rules/places/Dungeon.h"
+#include "rules/places/SpawnPoint.h"
 #include "rules/places/Teleport.h"
+#include "rules/places/Tower.h"
+#include "rules/shop/Goods.h"
 #include "rules/skills/Skills.h"
 #include "rules/skins/Skins.h"
 
@@ -26,7 +30,9 @@ std::vector<std::string_view> tableNames() {
     add(attributes::AttributeBaseData, attributes::AttributeData0);
     for (const Int number : attributes::attributeTableNumbers()) add(*attributes::attributeTable(number));
 
-    add(places::FuBenSYMGMap);
+    add(items::GiftItemTypeData, shop::MallItemData);
+
+    add(places::FuBenSYMGMap, places::BossPosition, places::HeavenPassData);
 
     add(boss_maps::BossMapData, places::ActiveTeleport);
 

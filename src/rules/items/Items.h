@@ -38,6 +38,10 @@ constexpr ItemIdParts splitItemId(Int item) {
     return {item / 1000000, item / 10000 % 100, item / 1000 % 10, item % 1000};
 }
 
+constexpr Int itemId(ItemIdParts parts) {
+    return parts.family * 1000000 + parts.slot * 10000 + parts.professionDigit * 1000 + parts.grade;
+}
+
 /// What `item` stands for to a player of `profession`. Outside the shop, tables write the warrior's version
 /// of an item that differs by profession; every other id stands for itself.
 Int itemForProfession(Int item, Profession profession);

@@ -9,12 +9,6 @@ IntList ladderList(Int ringTier, Int talismanTier, Int gear, Int last) {
 
 }  // namespace
 
-Ids suitPieces(Int family, const Ids& slots, Int tier) {
-    Ids pieces;
-    for (const Int slot : slots) pieces.push_back(suitPiece(family, slot, tier));
-    return pieces;
-}
-
 IntList ladder(Int grade) {
     const Steps ringTier{.from = 1, .by = 1, .runs = {3, 3, 3, 3, 3, 4, 4, 6, 23}};
     const Rises talismanTier{

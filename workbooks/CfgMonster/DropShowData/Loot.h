@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Pieces.h"
 #include "common/Workbook.h"
 
 // The items that recur in drop lists.
@@ -57,18 +58,6 @@ constexpr Int talisman(Int tier) {
 constexpr Int essence(Int rank) {
     return 60039000 + rank;
 }
-
-/// A piece of a family whose ids have no profession digit: family 44, slot 1, tier 3 is 44010030.
-constexpr Int plainPiece(Int family, Int slot, Int tier) {
-    return family * 1000000 + slot * 10000 + 10 * tier;
-}
-
-/// A piece of a suit: family 15, slot 2, tier 3 is 15021030.
-constexpr Int suitPiece(Int family, Int slot, Int tier) {
-    return plainPiece(family, slot, tier) + 1000;
-}
-
-Ids suitPieces(Int family, const Ids& slots, Int tier);
 
 /// The six-item lists of grades 0 to 51 that categories 2, 12, 18, 19 and 21 share.
 IntList ladder(Int grade);
