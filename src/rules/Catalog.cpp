@@ -4,19 +4,27 @@
 
 #include "rules/activities/Configurations.h"
 #include "rules/activities/Priority.h"
+#include "rules/arena/Ladder.h"
+#include "rules/arena/Prizes.h"
 #include "rules/attributes/AttributeBase.h"
 #include "rules/attributes/AttributeTables.h"
 #include "rules/boss_maps/BossMap.h"
 #include "rules/drops/DropShow.h"
+#include "rules/goals/Achievements.h"
+#include "rules/goals/Chapters.h"
 #include "rules/growth/Artifacts.h"
 #include "rules/growth/Equipment.h"
 #include "rules/growth/Halidom.h"
 #include "rules/growth/Treasures.h"
 #include "rules/items/GiftBox.h"
+#include "rules/liveness/DailyCalendar.h"
+#include "rules/liveness/WeeklyTasks.h"
+#include "rules/names/NameFragments.h"
 #include "rules/places/Dungeon.h"
 #include "rules/places/SpawnPoint.h"
 #include "rules/places/Teleport.h"
 #include "rules/places/Tower.h"
+#include "rules/rankings/RankingRewards.h"
 #include "rules/shop/Goods.h"
 #include "rules/skills/Skills.h"
 #include "rules/skins/Skins.h"
@@ -41,6 +49,16 @@ std::vector<std::string_view> tableNames() {
         growth::AdditionGuardEquipData, growth::AdditionSuitData);
 
     add(drops::DropShowData);
+
+    add(liveness::ActivityShowData, liveness::ActivityRuleLanguageData, liveness::ActivitySettleData,
+        liveness::LivenessWeekData);
+    add(goals::AchievementData, goals::AchievementTaskData, goals::AncientChaptersData);
+
+    add(arena::ArenaLevelData, arena::ArenaStageData, arena::ArenaRobotClientData, arena::ArenaDailyPrizeData,
+        arena::ArenaSerialPrizeData, arena::ArenaChallegePrizeData, arena::ArenaFirstStagePrizeData,
+        arena::ArenaFirstWinPrizeData, arena::ArenaFiveChallegePrizeData, arena::ArenaCareerPrizeData);
+
+    add(rankings::ActivityRankConfig, names::AdjectivenamelistManData, names::AdjectivenamelistWomanData);
 
     add(activities::ActivityPriorityData);
     for (const activities::Configuration& configuration : activities::configurations()) add(configuration);

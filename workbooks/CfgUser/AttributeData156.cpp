@@ -14,7 +14,7 @@ void addHitPoints(AttributeSheet& sheet) {
 void addAchievementLevels(AttributeSheet& sheet) {
     const Curve everyFifthLevel([](Int level) { return polynomial({250, 84, 4})[level / 5]; });
     addSeries(sheet, {.firstSet = 1560100001,
-                      .levels = {.warrior = 10},
+                      .levels = everyProfession(26),
                       .base = smoothThrough({{1, 124}, {2, 255}, {9, 1424}, {10, 1632}}).rounded(),
                       .proportions = {{c, 1}, {d, 2}, {a8, 3.75_r}, {a0, 11.25_r}},
                       .extras = {{{a7}, everyFifthLevel}}});

@@ -114,9 +114,9 @@ struct CountMilestone {
 };
 
 /// The positions, from 1, of the milestones that `count` has reached and that are not yet `claimed`, for any
-/// list with a `threshold` member.
-template <class Milestone>
-std::vector<Int> milestonesDue(const std::vector<Milestone>& milestones, Int Milestone::*threshold, Int count,
+/// list or group of records with a `threshold` member.
+template <class Milestone, class List = std::vector<Milestone>>
+std::vector<Int> milestonesDue(const List& milestones, Int Milestone::*threshold, Int count,
                                const IdSet& claimed = {}) {
     std::vector<Int> due;
     for (Int position = 1; position <= std::ssize(milestones); ++position) {

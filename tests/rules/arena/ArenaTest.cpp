@@ -1,0 +1,94 @@
+#include "rules/arena/Ladder.h"
+#include "rules/arena/Prizes.h"
+#include "support/Content.h"
+
+namespace rules::arena {
+namespace {
+
+using items::ItemAmount;
+using testing::ElementsAre;
+
+TEST(ArenaLadder, AScoreHoldsTheHighestLevelItReaches) {
+    struct Case {
+        Int score, level, grade, tier, star;
+    };
+    for (const auto [score, level, grade, tier, star] : {Case{35, 1, 1, 1, 1},
+                                                         {315, 9, 3, 1, 3},
+                                                         {365, 10, 4, 2, 1},
+                                                         {765, 18, 6, 2, 3},
+                                                         {835, 19, 7, 3, 1},
+                                                         {1700, 31, 11, 4, 1},
+                                                         {3030, 45, 15, 4, 3},
+                                                         {3140, 46, 16, 5, 1},
+                                                         {5025, 59, 20, 5, 2},
+                                                         {5205, 60, 20, 5, 3}}) {
+        const ArenaLevel held = arenaLevel(content(), score).value();
+        EXPECT_EQ((std::array{held.level, held.stage, held.big_stage, starOf(held)}),
+                  (std::array{level, grade, tier, star}));
+        EXPECT_EQ(arenaLevel(content(), score - 1).value_or(ArenaLevel()).level, level - 1);
+    }
+    EXPECT_EQ(arenaLevel(content(), 99999).value().level, 60);
+}
+
+TEST(ArenaLadder, NamesCountTheGradeWithinItsTier) {
+    EXPECT_EQ(content()[ArenaLevelData].find(47).value().desc, "王者1段2星");
+    EXPECT_EQ(dailyPrize(content(), openDay(1), {.grade = 10}).value().name, "黄金4段");
+    EXPECT_EQ(serialPrize(content(), openDay(1), {.rank = 2}).value().name, "至尊王者第二名");
+}
+
+TEST(ArenaLadder, EveryMergedServerIsInTheSecondStage) {
+    for (const ServerAge age : {openDay(1), openDay(1200)}) EXPECT_EQ(arenaStage(content(), age), 1) << age;
+    for (const ServerAge age : {mergeDay(1, 1), mergeDay(1, 1200), mergeDay(2, 1), mergeDay(6, 30)}) {
+        EXPECT_EQ(arenaStage(content(), age), 2) << age;
+        EXPECT_EQ(dailyPrize(content(), age, {.grade = 1}).value().stage, 2) << age;
+        EXPECT_EQ(challengePrize(content(), age), (ChallengePrize{2, {1}, {300}})) << age;
+    }
+}
+
+TEST(ArenaLadder, ARobotsBodyCodeGivesProfessionAndSex) {
+    EXPECT_EQ(bodyOf(content()[ArenaRobotClientData].find(3).value()), (Body{Profession::Priest, Sex::Male}));
+    const Robot fourth = content()[ArenaRobotClientData].find(4).value();
+    EXPECT_EQ(bodyOf(fourth), (Body{Profession::Warrior, Sex::Female}));
+    EXPECT_EQ(fourth.weapon_look, 1011210);
+    EXPECT_EQ(fourth.clothes_look, 1021212);
+    for (const Int code : {0, 1, 10, 13, 31, -11}) EXPECT_FALSE(bodyOf({.look = code})) << code;
+}
+
+TEST(ArenaPrizes, ATopPlaceIsPaidInsteadOfTheGrade) {
+    const std::tuple<Standing, IntList, IntList> cases[] = {
+        {{.grade = 6}, {17500, 14000}, {122500, 49000}},
+        {{.grade = 7}, {19750, 15800}, {138250, 55300}},
+        {{.grade = 11}, {23000, 18400}, {161000, 64400}},
+        {{.grade = 20, .rank = 6}, {27500, 22000}, {192500, 77000}},
+        {{.grade = 20, .rank = 5}, {28000, 22400}, {196000, 78400}},
+        {{.grade = 3, .rank = 1}, {30000, 24000}, {210000, 84000}},
+    };
+    for (const ServerAge age : {openDay(9), mergeDay(1, 9)}) {
+        for (const auto& [standing, daily, serial] : cases) {
+            EXPECT_EQ(dailyPrize(content(), age, standing).value().prize_amouts, daily);
+            EXPECT_EQ(serialPrize(content(), age, standing).value().prize_amouts, serial);
+        }
+    }
+    // Neither the position of a top place nor its `level` is a grade.
+    for (const Int grade : {0, 21, 101}) EXPECT_FALSE(dailyPrize(content(), openDay(9), {grade})) << grade;
+}
+
+TEST(ArenaPrizes, CareerRangesHoldBothEnds) {
+    for (const auto& [rank, points] :
+         {std::pair{1, 10000}, {3, 10000}, {4, 5000}, {1000, 200}, {1001, 100}, {2000, 100}})
+        EXPECT_THAT(itemsOf(careerPrize(content(), rank).value()), ElementsAre(ItemAmount{19, points}))
+            << rank;
+    EXPECT_FALSE(careerPrize(content(), 0));
+    EXPECT_FALSE(careerPrize(content(), 2001));
+}
+
+TEST(ArenaPrizes, OneOffPrizesAreTheSameOnEveryServer) {
+    EXPECT_THAT(itemsOf(firstStagePrize(content(), 11).value()),
+                ElementsAre(ItemAmount{16, 17500}, ItemAmount{1, 6000}));
+    EXPECT_FALSE(firstStagePrize(content(), 21));
+    for (const auto& prize : {firstWinPrize(content()), fiveChallengePrize(content())})
+        EXPECT_THAT(itemsOf(prize.value()), ElementsAre(ItemAmount{19, 5000}, ItemAmount{60012003, 1}));
+}
+
+}  // namespace
+}  // namespace rules::arena

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How the rules of an event are written.
+namespace workbooks::liveness {
+
+std::string highlight(std::string_view words);
+std::string warning(std::string_view words);
+
+/// One item a line, each behind its number and `mark`.
+std::string numberedItems(std::string_view mark, const std::vector<std::string>& items);
+
+}  // namespace workbooks::liveness
