@@ -28,6 +28,16 @@ struct DungeonFloor {
 /// By dungeon id; a floor's number is its position.
 inline constexpr table::TwoLevels<DungeonFloor> FuBenSYMGMap{"FuBenSYMGMap", "CfgClient", &DungeonFloor::id};
 
+struct DungeonFloorId {
+    Int dungeon = 0;
+    Int number = 0;
+
+    bool operator==(const DungeonFloorId&) const = default;
+};
+
+/// The floors that lie on a map, which may be a boss map as well.
+std::vector<DungeonFloorId> dungeonFloorsOnMap(const Groups<DungeonFloor>& dungeons, Int mapId);
+
 bool isOpen(const DungeonFloor& floor, ServerAge age);
 std::vector<MapCell> entranceCells(const DungeonFloor& floor);
 std::vector<items::ItemAmount> awardOf(const DungeonFloor& floor);

@@ -4,6 +4,14 @@
 
 namespace rules::places {
 
+std::vector<Int> towerFloorsOnMap(const Rows<TowerFloor>& floors, Int mapId) {
+    std::vector<Int> numbers;
+    for (const TowerFloor& floor : floors) {
+        if (floor.map_id == mapId) numbers.push_back(floor.level);
+    }
+    return numbers;
+}
+
 bool meetsRequirement(const TowerFloor& floor, Int value) {
     return lowerGateMet(floor.req_level, value);
 }

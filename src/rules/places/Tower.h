@@ -34,6 +34,9 @@ constexpr bool isBossFloor(Int floorNumber) {
     return floorNumber % 5 == 0;
 }
 
+/// The numbers of the floors that share a map, ascending.
+std::vector<Int> towerFloorsOnMap(const Rows<TowerFloor>& floors, Int mapId);
+
 /// `value` is the player's value for the floor's condition code. Reaching the threshold is enough.
 bool meetsRequirement(const TowerFloor& floor, Int value);
 

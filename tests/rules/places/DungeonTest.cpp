@@ -20,6 +20,15 @@ TEST(Dungeon, FloorsAreFoundByPosition) {
     EXPECT_TRUE(isOpen(floors[9], mergeDay(8, 1200)));
 }
 
+TEST(Dungeon, FloorsAreFoundByMap) {
+    EXPECT_THAT(dungeonFloorsOnMap(content()[FuBenSYMGMap], 659), ElementsAre(DungeonFloorId{1, 4}));
+    EXPECT_THAT(dungeonFloorsOnMap(content()[FuBenSYMGMap], 655), IsEmpty());
+}
+
+TEST(Dungeon, ABlankOrHalfCellIsNoEntrance) {
+    EXPECT_THAT(entranceCells({.entrances = {0, 0, 21, 25, 7}}), ElementsAre(MapCell{21, 25}));
+}
+
 TEST(Dungeon, AFloorIsOpenInsideItsWindowOnceMerged) {
     const DungeonFloor floor{.merge_num = 1, .startDay = 103, .endDay = 105};
     EXPECT_FALSE(isOpen(floor, openDay(104)));

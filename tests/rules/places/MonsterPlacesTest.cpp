@@ -93,6 +93,15 @@ TEST(Tower, FloorsFollowTheirGroup) {
     EXPECT_EQ(content()[HeavenPassData].size(), 300u);
 }
 
+TEST(Tower, AMapCarriesTenFloorsOfEachHundred) {
+    std::vector<Int> expected;
+    for (const Int first : {11, 111, 211}) {
+        for (Int number = first; number < first + 10; ++number) expected.push_back(number);
+    }
+    EXPECT_EQ(towerFloorsOnMap(content()[HeavenPassData], 602), expected);
+    EXPECT_THAT(towerFloorsOnMap(content()[HeavenPassData], 611), ElementsAre());
+}
+
 TEST(Tower, ThePrizeFallsOnlyAtFiveFloors) {
     std::vector<Int> falls;
     for (Int number = 2; number <= 300; ++number) {
