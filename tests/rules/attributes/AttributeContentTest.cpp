@@ -235,6 +235,21 @@ TEST(AttributeContent, TheProfessionsRowsOfASetRateAlike) {
     }
 }
 
+TEST(AttributeContent, MagicUsersHaveTheWarriorsDefencesExchanged) {
+    int compared = 0;
+    forEachRow([&](Int key, const AttributeSet& warriors) {
+        const Int place = rowKey(key, Warrior) - key;
+        if (place == 0 || key / place % 10 != codeOf(Warrior) || warriors[k] == 0) return;
+        const std::optional<AttributeSet> set = resolveAttributeSet(content(), key - place, Magic);
+        if (!set) return;
+        EXPECT_EQ((std::vector{(*set)[i], (*set)[j], (*set)[k], (*set)[l]}),
+                  (std::vector{warriors[k], warriors[l], warriors[i], warriors[j]}))
+            << key;
+        ++compared;
+    });
+    EXPECT_GT(compared, 0);
+}
+
 TEST(AttributeContent, StepsGrowBetweenTheirBounds) {
     struct Stretch {
         Code code;
