@@ -37,7 +37,8 @@ std::vector<OpenSection> sectionsInForce(const Tables& tables, const BundleTable
     std::vector<OpenSection> open;
     for (const auto& [key, section] : bundle.sections) {
         const std::optional<Int> served = section.head.hfCnt ? section.head.hfCnt : table.mergeCount;
-        if (key == table.switchedOff || (served && served != age.mergeCount)) continue;
+        if (key == table.switchedOff || bodyAs<PanelTexts>(section)) continue;
+        if (served && served != age.mergeCount) continue;
         if (const auto day = dayOfWindow(section.head, bundle.time_type, age))
             open.push_back({key, *day, &section});
     }

@@ -1,5 +1,7 @@
 #include "rules/activities/Calendar.h"
 
+#include <algorithm>
+
 namespace rules::activities {
 namespace {
 
@@ -7,9 +9,11 @@ constexpr Int kFirstReplayedWeek = 6;
 constexpr Int kReplayedWeeks = 4;
 
 std::optional<OpenStage> scheduledStage(const Calendar& calendar, ServerDay today) {
+    const ServerDay capped{today.mergeCount, std::min(today.day, kLastDay)};
     for (const auto& [key, days] : calendar.x_stage_cfg) {
         const ServerDay first = dayOfCode(days.first);
-        if (today < first || (days.last != kForever && dayCode(today) > days.last)) continue;
+        if (first.day < 1 || today < first) continue;
+        if (days.last != kForever && capped > dayOfCode(days.last)) continue;
         // A stage that has outlasted a merge counts its days afresh from that merge.
         return OpenStage{key, today.mergeCount == first.mergeCount ? today.day - first.day + 1 : today.day};
     }
@@ -18,11 +22,13 @@ std::optional<OpenStage> scheduledStage(const Calendar& calendar, ServerDay toda
 
 std::optional<OpenStage> cycleStage(const Calendar& calendar, ServerDay today) {
     const Cycle* cycle = calendar.x_round_cfg ? calendar.x_round_cfg->find(today.mergeCount) : nullptr;
-    if (!cycle || today.day < cycle->begin_day || !upperBoundMet(cycle->end_day.value_or(0), today.day)) {
+    if (!cycle || cycle->begin_day < 1 || cycle->round_stage.empty()) return std::nullopt;
+    if (!windowMet(cycle->begin_day, cycle->end_day.value_or(0), today.day)) return std::nullopt;
+
+    Int period = 0;
+    if (__builtin_add_overflow(cycle->round_days, cycle->gen_day.value_or(0), &period) || period <= 0) {
         return std::nullopt;
     }
-    const Int period = cycle->round_days + cycle->gen_day.value_or(0);
-    if (period <= 0 || cycle->round_stage.empty()) return std::nullopt;
 
     const Int elapsed = today.day - cycle->begin_day;
     if (elapsed % period >= cycle->round_days) return std::nullopt;
@@ -37,10 +43,12 @@ std::optional<OpenStage> openStage(const Calendar& calendar, ServerAge age) {
 }
 
 Int serverWeek(ServerAge age) {
-    return (age.today().day - 1) / kDaysPerWeek + 1;
+    return (std::max<Int>(age.today().day, 1) - 1) / kDaysPerWeek + 1;
 }
 
 std::optional<Int> sortWeight(const Calendar& calendar, ServerAge age) {
+    if (age.mergeCount < 0 || age.mergeCount >= kNeverMergeCount) return std::nullopt;
+
     Int week = serverWeek(age);
     if (week > kFirstReplayedWeek) week = kFirstReplayedWeek + (week - kFirstReplayedWeek) % kReplayedWeeks;
     const Int* weight = calendar.sortfunc ? calendar.sortfunc->find(age.mergeCount * 10 + week) : nullptr;

@@ -31,7 +31,7 @@ bool bigAwardEarned(const HeavenStage& stage, const CharacterGrowth& growth) {
 }
 
 std::optional<Refusal> packRefusal(const GiftPacks& packs, Int number, Int vipLevel, Buyer buyer) {
-    const GiftPack* pack = atPosition(packs.awardConf, number);
+    const GiftPack* pack = packs.awardConf.find(number);
     if (!pack) return Refusal::NoSuchOffer;
     if (!lowerGateMet(pack->req_vip, vipLevel)) return Refusal::VipTooLow;
     return purchaseRefusal({.price = pack->req_diamond, .limit = pack->req_count}, buyer);

@@ -68,11 +68,12 @@ struct GiftPack {
     TABLE_RECORD(GiftPack, index, kfbm, req_diamond, req_vip, source_type, req_count, award);
 };
 
-/// Three lists by pack number.
 struct GiftPacks {
+    /// In the order of the packs.
     std::vector<std::string> topIconPath;
-    std::vector<std::string> imgName;
-    std::vector<GiftPack> awardConf;
+    /// By pack number.
+    Keyed<std::string> imgName;
+    Keyed<GiftPack> awardConf;
 
     TABLE_RECORD(GiftPacks, topIconPath, imgName, awardConf);
 };
@@ -88,8 +89,8 @@ struct ItemDisplay {
     TABLE_RECORD(ItemDisplay, item_types, item_nums);
 };
 
-/// The texts of a sub-activity's panel. Their section has no days: the sub-activity's calendar opens the
-/// panel.
+/// The texts of a sub-activity's panel. Their section is never in force by its own days: the sub-activity's
+/// calendar opens the panel.
 struct PanelTexts {
     std::string title;
     std::string des;

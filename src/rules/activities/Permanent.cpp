@@ -9,7 +9,7 @@ std::optional<Int> packPrice(const PackOnSale& pack, Int packs) {
 }
 
 std::vector<Int> feedbackDue(const GratitudePack& offer, Int round, Int packsBought, const IdSet& claimed) {
-    const std::vector<CountMilestone>* milestones = atPosition(offer.award_cfg, round);
+    const std::vector<CountMilestone>* milestones = offer.award_cfg.find(round);
     if (!milestones) return {};
     return milestonesDue(*milestones, &CountMilestone::req_count, packsBought, claimed);
 }

@@ -38,7 +38,7 @@ struct GratitudePack {
     Int jump_id = 0;
     PackOnSale gift_pack;
     /// By feedback round, the milestones on the packs bought in it.
-    std::vector<std::vector<CountMilestone>> award_cfg;
+    Keyed<std::vector<CountMilestone>> award_cfg;
 
     TABLE_RECORD(GratitudePack, jump_id, gift_pack, award_cfg);
 };

@@ -78,9 +78,16 @@ struct HuntMilestone {
     TABLE_RECORD(HuntMilestone, req_count, startDay, getIndex, award);
 };
 
+/// Stored as a map by milestone number.
+struct HuntStage {
+    std::vector<HuntMilestone> milestones;
+
+    TABLE_RECORD(HuntStage, inlined(milestones));
+};
+
 struct HuntCarnival {
     Calendar calendar;
-    Keyed<std::vector<HuntMilestone>> award_cfg;
+    Keyed<HuntStage> award_cfg;
 
     TABLE_RECORD(HuntCarnival, inlined(calendar), award_cfg);
 };

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 
 #include "rules/activities/Bundle.h"
 #include "rules/activities/Configurations.h"
@@ -89,6 +90,9 @@ TEST(Calendar, OpensTheStageOfTheDay) {
         // Day 1000 and later still belong to their own merge count.
         {"141", openDay(1005), {}},
         {"269", mergeDay(2, 1006), {{4, 938}}},
+        // So does a day that no server has, and a merge count too large for a day code.
+        {"269", mergeDay(3, -5), {}},
+        {"269", {.mergeCount = std::numeric_limits<Int>::max(), .mergeDay = 2}, {{12, 2}}},
     };
     for (const auto& [table, age, stage] : cases) {
         const std::optional<OpenActivity> activity = findOpen(table, age);

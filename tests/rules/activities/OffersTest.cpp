@@ -37,13 +37,13 @@ TEST(Hub, EachTargetAsksForItsOwnGradeAndTheBigAwardForAll) {
 
 TEST(Hub, SellsEachPackThreeTimes) {
     const auto& packs = section<GiftPacks>(kOpenWeek1, 1);
-    EXPECT_EQ(packs.awardConf.at(0).award, (Rewards{{60161001, 200}, {60035001, 200}, {60011981, 1500000}}));
+    EXPECT_EQ(packs.awardConf.at(1).award, (Rewards{{60161001, 200}, {60035001, 200}, {60011981, 1500000}}));
     EXPECT_EQ(packRefusal(packs, 1, 0, {.funds = 3888, .bought = 2}), std::nullopt);
     EXPECT_EQ(packRefusal(packs, 1, 0, {.funds = 3888, .bought = 3}), Refusal::LimitReached);
     EXPECT_EQ(packRefusal(packs, 1, 0, {.funds = 3887}), Refusal::CannotAfford);
     EXPECT_EQ(packRefusal(packs, 8, 0, {.funds = 3888}), Refusal::NoSuchOffer);
 
-    const GiftPacks forVips{.awardConf = {{.req_vip = 2}}};
+    const GiftPacks forVips{.awardConf = {{1, {.req_vip = 2}}}};
     EXPECT_EQ(packRefusal(forVips, 1, 1, {}), Refusal::VipTooLow);
     EXPECT_EQ(packRefusal(forVips, 1, 2, {}), std::nullopt);
 }
@@ -131,11 +131,15 @@ TEST(Weekend, ShowsTheRatesOfTheLatestMergeThatHasThem) {
     for (Int mergeCount = 2; mergeCount <= 6; ++mergeCount) {
         ASSERT_EQ(ratesShown(draw, mergeCount), &draw.rate_conf.at(mergeCount));
         std::vector<std::string> lastLines;
+        std::size_t breaks = 0;
         for (const RateCategory& category : draw.rate_conf.at(mergeCount)) {
             EXPECT_TRUE(text::parseColorText(category.color));
             // The text ends in a line break.
-            lastLines.push_back(text::parseRichText(category.text).end()[-2].at(0).text);
+            const auto lines = text::parseRichText(category.text);
+            lastLines.push_back(lines.end()[-2].at(0).text);
+            breaks += lines.size() - 1;
         }
+        EXPECT_EQ(breaks, 8) << "merge " << mergeCount;
         using testing::EndsWith;
         EXPECT_THAT(lastLines,
                     ElementsAre(EndsWith("10%"), EndsWith("55%"), EndsWith("10%"), EndsWith("25%")));
@@ -165,7 +169,7 @@ TEST(GratitudePack, TenPacksCostNineAndPassFourMilestones) {
     EXPECT_THAT(feedbackDue(offer, 1, 10), ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(feedbackDue(offer, 1, 100, {1}), SizeIs(21));
     EXPECT_THAT(feedbackDue(offer, 0, 100), IsEmpty());
-    EXPECT_EQ(offer.award_cfg.at(0).at(15),
+    EXPECT_EQ(offer.award_cfg.at(1).at(15),
               (CountMilestone{70, 16, {{60351003}, {60017003, 20}, {60120051, 10}}}));
 }
 

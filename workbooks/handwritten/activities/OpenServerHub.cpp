@@ -38,7 +38,7 @@ GiftsFromHeaven heavenStages() {
 
 GiftPacks giftPacks() {
     // clang-format off
-    GiftPacks packs{.awardConf = {
+    const std::vector<GiftPack> list{
         {.kfbm = true, .req_diamond = 3888,  .award = {{60161001, 200}, {60035001, 200}, {60011981, 1500000}}},
         {.req_diamond = 3888,                .award = {{60021031, 200}, {60035001, 200}, {60011981, 1500000}}},
         {.req_diamond = 5888,  .req_vip = 1, .award = {{60042002, 100}, {60014004, 10},  {60011981, 2000000}}},
@@ -46,12 +46,13 @@ GiftPacks giftPacks() {
         {.req_diamond = 8888,  .req_vip = 2, .award = {{60043002, 150}, {60012005, 5},   {60011981, 3000000}}},
         {.req_diamond = 8888,  .req_vip = 3, .award = {{60100002, 150}, {60012005, 5},   {60011981, 3000000}}},
         {.req_diamond = 12888, .req_vip = 4, .award = {{60017003, 30},  {60014006, 3},   {60011981, 5000000}}},
-    }};
+    };
     // clang-format on
-    for (const auto [step, number] : numbered(1, std::ssize(packs.awardConf))) {
-        packs.awardConf[step].index = number;
+    GiftPacks packs;
+    for (const auto [step, number] : numbered(1, std::ssize(list))) {
+        packs.awardConf.add(number, list[step]).index = number;
         packs.topIconPath.push_back(fmt::format("kflb_s_{}.png", number));
-        packs.imgName.push_back(fmt::format("kflb_title_{}.png", number));
+        packs.imgName.add(number, fmt::format("kflb_title_{}.png", number));
     }
     return packs;
 }
@@ -62,7 +63,7 @@ Hub write() {
     const Ids shown = join({{11031010}, range(98010080, 98050080, 10000), {1011290, 4010040, 8054080}});
     return {.gifts = heavenStages(),
             .sections = {{1, {{.new_index = 1}, giftPacks()}},
-                         {2, {{.new_index = 2, .activity_time = 0}, buyOneGetOne}},
+                         {2, {{.new_index = 2}, buyOneGetOne}},
                          {30, {{.new_index = 10}, ItemDisplay{shown, Ids(shown.size(), 1)}}}}};
 }
 

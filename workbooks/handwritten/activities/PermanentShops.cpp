@@ -44,7 +44,7 @@ GratitudePack packStage(Reward goods) {
                           .price_diamond = listPrice,
                           .req_diamond_10 = 9 * price,
                           .items = Rewards(3, goods)},
-            .award_cfg = {feedbackRound(60017301), feedbackRound(60017303)}};
+            .award_cfg = {{1, feedbackRound(60017301)}, {2, feedbackRound(60017303)}}};
 }
 
 Permanent<GratitudePack> gratitudePack() {
