@@ -124,3 +124,10 @@ std::unique_ptr<Host> createDesktopHost() {
 }
 
 }  // namespace platform
+
+#ifdef __SANITIZE_ADDRESS__
+// Where there is a desktop bus, SDL's connection to it leaves a buffer behind at exit.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif

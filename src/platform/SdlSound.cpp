@@ -20,7 +20,12 @@ public:
     void playEffect(const std::string& path) override {
         if (effectsPaused_ || !openDevice()) return;
         auto& effect = effects_[path];
-        if (!effect) effect.reset(checked(Mix_LoadWAV(path.c_str()), "cannot load the sound " + path));
+        if (!effect) {
+            // Opened here, because the mixer does not close a file whose format it does not know.
+            const std::string failure = "cannot load the sound " + path;
+            const Owned<SDL_RWops, SDL_RWclose> file(checked(SDL_RWFromFile(path.c_str(), "rb"), failure));
+            effect.reset(checked(Mix_LoadWAV_RW(file.get(), /*freesrc=*/0), failure));
+        }
         Mix_PlayChannel(kAnyChannel, effect.get(), 0);
     }
 
