@@ -10,6 +10,7 @@
 #include "rules/attributes/AttributeTables.h"
 #include "rules/boss_maps/BossMap.h"
 #include "rules/drops/DropShow.h"
+#include "rules/festival/Festival.h"
 #include "rules/goals/Achievements.h"
 #include "rules/goals/Chapters.h"
 #include "rules/growth/Artifacts.h"
@@ -60,7 +61,7 @@ std::vector<std::string_view> tableNames() {
 
     add(rankings::ActivityRankConfig, names::AdjectivenamelistManData, names::AdjectivenamelistWomanData);
 
-    add(activities::ActivityPriorityData);
+    add(activities::ActivityPriorityData, festival::Festival13);
     for (const activities::Configuration& configuration : activities::configurations()) add(configuration);
 
     std::sort(names.begin(), names.end());

@@ -84,6 +84,9 @@ struct StagedActivity {
     TABLE_RECORD(StagedActivity, at<1>(stages));
 };
 
+template <class Body>
+using StagedTable = table::HandWritten<StagedActivity<Body>>;
+
 /// The stage bodies stand beside the calendar, or under one of three names.
 template <class Staged>
 const auto& stageBodies(const Staged& stages) {

@@ -34,8 +34,7 @@ struct CelebrationWheel {
 };
 
 /// For the fifth and sixth merges; the fourth has it as a section of its bundle.
-inline constexpr table::HandWritten<StagedActivity<CelebrationWheel>> kCelebrationWheel{
-    "ActivityConf_900000329"};
+inline constexpr StagedTable<CelebrationWheel> kCelebrationWheel{"ActivityConf_900000329"};
 
 struct WheelSlot {
     items::ItemAmount prize;

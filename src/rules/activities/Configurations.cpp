@@ -5,7 +5,27 @@
 #include "rules/activities/Permanent.h"
 #include "rules/activities/SubActivities.h"
 #include "rules/activities/Weekend.h"
+#include "rules/draws/CapsuleMachine.h"
 #include "rules/draws/DisplayDraw.h"
+#include "rules/draws/EternalTreasury.h"
+#include "rules/draws/Firecrackers.h"
+#include "rules/draws/FishingFestival.h"
+#include "rules/draws/GoldenEgg.h"
+#include "rules/draws/LotusPond.h"
+#include "rules/draws/LuckyPool.h"
+#include "rules/draws/PagodaClimb.h"
+#include "rules/draws/StepUpDraw.h"
+#include "rules/draws/TreasureBox.h"
+#include "rules/draws/WishingTree.h"
+#include "rules/merge_activities/AncientFire.h"
+#include "rules/merge_activities/BoardGame.h"
+#include "rules/merge_activities/Carnival.h"
+#include "rules/merge_activities/PuzzleGift.h"
+#include "rules/merge_activities/RedPackets.h"
+#include "rules/merge_activities/Sales.h"
+#include "rules/merge_activities/ShoppingCart.h"
+#include "rules/merge_activities/StandardActivities.h"
+#include "rules/merge_activities/SupremeTreasury.h"
 
 namespace rules::activities {
 namespace {
@@ -57,9 +77,34 @@ constexpr Configuration kConfigurations[] = {
     bundle(kMerge6Week1),
 
     // The paid draws.
+    {draws::kStepUpDraw.name},
+    {draws::kFirecrackers.name},
+    {draws::kGoldenEgg.name},
+    {draws::kCapsuleMachine.name},
+    {draws::kWishingTree.name},
     {draws::kSevenStarBlessing.name},
+    {draws::kCardFlip.name},
+    {draws::kPagodaClimb.name},
+    {draws::kLuckyPool.name},
+    {draws::kFishingFestival.name},
+    {draws::kLotusPond.name},
+    {draws::kEternalTreasury.name},
+    {draws::kTreasureBox.name},
 
     // The other activities of the merge weeks.
+    {merge_activities::kMergeLoginGift.name},
+    {merge_activities::kMergeMysteryShop.name},
+    {merge_activities::kShoppingCart.name},
+    {merge_activities::kSpecialGiftPacks.name},
+    {merge_activities::kAncientFire.name},
+    {merge_activities::kHuntInvestment.name},
+    {merge_activities::kRushBuy.name},
+    {merge_activities::kPuzzleGift.name},
+    {merge_activities::kSupremeTreasury.name},
+    {merge_activities::kBoardGame.name},
+    {merge_activities::kRedPackets.name},
+    {merge_activities::kCarnival.name},
+    {merge_activities::kFlashSale.name},
 };
 
 }  // namespace

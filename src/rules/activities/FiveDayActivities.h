@@ -27,7 +27,7 @@ inline std::optional<Refusal> offerRefusal(const LimitedOffers& offers, Int posi
     return purchaseRefusal({.price = offer->price, .limit = offer->count}, buyer);
 }
 
-inline constexpr table::HandWritten<StagedActivity<LimitedOffers>> kLimitedSale{"ActivityConf_900000141"};
+inline constexpr StagedTable<LimitedOffers> kLimitedSale{"ActivityConf_900000141"};
 
 struct HunterStage {
     Int boss_points = 0;
@@ -63,10 +63,9 @@ struct LuckyWheel {
     TABLE_RECORD(LuckyWheel, req_diamond, pool);
 };
 
-inline constexpr table::HandWritten<StagedActivity<LuckyWheel>> kLuckyWheel{"ActivityConf_900000248"};
+inline constexpr StagedTable<LuckyWheel> kLuckyWheel{"ActivityConf_900000248"};
 
 /// Milestones on the trials cleared that day. The stage key is the day code.
-inline constexpr table::HandWritten<StagedActivity<std::vector<CountMilestone>>> kTrialChallenge{
-    "ActivityConf_900000249"};
+inline constexpr StagedTable<std::vector<CountMilestone>> kTrialChallenge{"ActivityConf_900000249"};
 
 }  // namespace rules::activities

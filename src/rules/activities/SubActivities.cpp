@@ -1,5 +1,7 @@
 #include "rules/activities/SubActivities.h"
 
+#include "rules/common/Counts.h"
+
 namespace rules::activities {
 
 std::string shownTitle(const PurchaseTier& tier) {
@@ -15,8 +17,9 @@ std::vector<Int> giftsLeft(const RechargeGifts& gifts, Int tier, const Keyed<Int
     std::vector<Int> left;
     for (Int position = 1; position <= std::ssize(gifts); ++position) {
         const RechargeGift& gift = gifts[position - 1];
-        const Int* had = timesHad.find(position);
-        if (gift.index == tier && !limitRefusal(gift.BuyCount, had ? *had : 0)) left.push_back(position);
+        if (gift.index == tier && !limitRefusal(gift.BuyCount, countOf(timesHad, position))) {
+            left.push_back(position);
+        }
     }
     return left;
 }

@@ -31,7 +31,7 @@ struct TokenExchange {
 };
 
 /// For the fifth and sixth merges; the fourth has it as a section of its bundle.
-inline constexpr table::HandWritten<StagedActivity<TokenExchange>> kTokenExchange{"ActivityConf_900000330"};
+inline constexpr StagedTable<TokenExchange> kTokenExchange{"ActivityConf_900000330"};
 
 /// `buyer` has tokens, and has made today's exchanges of that row.
 inline std::optional<Refusal> exchangeRefusal(const TokenExchange& exchange, Int row, Buyer buyer) {

@@ -1,5 +1,7 @@
 #include "rules/boss_maps/BossMap.h"
 
+#include "rules/common/Counts.h"
+
 namespace rules::boss_maps {
 namespace {
 
@@ -14,11 +16,6 @@ bool hasLevelLimit(const BossMap& map) {
     const PackedLevel end = map.max_condition;
     return map.min_condition != PackedLevel{} && end != PackedLevel{} && end != kAnyPlainLevel &&
            end != kAnyRebirth && end != kAnyRealm;
-}
-
-Int countOf(const Keyed<Int>& counts, Int key) {
-    const Int* count = counts.find(key);
-    return count ? *count : 0;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ struct MapCell {
     Int x = 0;
     Int y = 0;
 
-    bool operator==(const MapCell&) const = default;
+    TABLE_TUPLE(MapCell, x, y);
 };
 
 constexpr std::optional<MapCell> givenCell(Int x, Int y) {

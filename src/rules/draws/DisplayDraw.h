@@ -1,7 +1,6 @@
 #pragma once
 
-#include "rules/activities/Calendar.h"
-#include "rules/activities/Records.h"
+#include "rules/draws/PaidDraw.h"
 
 namespace rules::draws {
 
@@ -10,14 +9,17 @@ struct DisplayDraw {
     /// The id of the rule text.
     Int lang_id = 0;
     Int x_req_rmb_per_draw = 0;
-    activities::Rewards reward;
-    activities::TopPrizes JP_reward;
+    Rewards reward;
+    TopPrizes JP_reward;
 
     TABLE_RECORD(DisplayDraw, lang_id, x_req_rmb_per_draw, reward, JP_reward);
 };
 
-using DisplayDrawTable = table::HandWritten<activities::StagedActivity<DisplayDraw>>;
+inline constexpr StagedTable<DisplayDraw> kSevenStarBlessing{"ActivityConf_900000315"};
+inline constexpr StagedTable<DisplayDraw> kCardFlip{"ActivityConf_900000324"};
 
-inline constexpr DisplayDrawTable kSevenStarBlessing{"ActivityConf_900000315"};
+inline DrawPrice priceOf(const DisplayDraw& draw) {
+    return {draw.x_req_rmb_per_draw};
+}
 
 }  // namespace rules::draws

@@ -129,8 +129,7 @@ Bundle merge4Week1() {
 
 template <class Body>
 StagedActivity<Body> inFirstWeeks(Body (*bodyOf)(Int mergeCount)) {
-    return {{.calendar = {.x_stage_cfg = wholeWeeks({{501, 1}, {601, 1}}), .x_round_cfg = Cycles{}},
-             .bodies = {{501, bodyOf(5)}, {601, bodyOf(6)}}}};
+    return {{.calendar = onceInWeek(1, {501, 601}), .bodies = {{501, bodyOf(5)}, {601, bodyOf(6)}}}};
 }
 
 const Export kExports[]{

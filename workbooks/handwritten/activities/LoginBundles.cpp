@@ -7,15 +7,6 @@ namespace {
 
 const Ids kOpeningItems{60161001, 60021031, 60042002, 60041002, 60043002, 60100002, 60017003};
 
-Companion materialOf(Int mergeCount) {
-    return {mergeMaterial(mergeCount), 10, 30};
-}
-
-// The companion of every merge's third week.
-Companion voucherOf(Int mergeCount) {
-    return {60430030 + mergeCount, 1, 2};
-}
-
 Section section(Int mergeCount, SectionHead head, const LoginWeek& prizes) {
     head.hfCnt = mergeCount;
     head.hfStartDay = head.begin_time / kSecondsPerDay;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "handwritten/activities/Prizes.h"
+#include "handwritten/activities/Materials.h"
 #include "rules/activities/LoginGift.h"
 
 namespace workbooks::activities {
@@ -11,6 +11,15 @@ struct Companion {
     Int login;
     Int recharge;
 };
+
+inline Companion materialOf(Int mergeCount) {
+    return {mergeMaterial(mergeCount), 10, 30};
+}
+
+/// The companion of every merge's third week.
+inline Companion voucherOf(Int mergeCount) {
+    return {mergeVoucher(mergeCount), 1, 2};
+}
 
 struct LoginWeek {
     /// The item that leads the prizes of each day.

@@ -47,6 +47,10 @@ Keyed<StageDays> weekByWeek(std::initializer_list<WeeklyStages> runs) {
     return wholeWeeks(stages);
 }
 
+Calendar onceInWeek(Int week, const Ids& keys) {
+    return {.x_stage_cfg = weekByWeek({{keys, week}}), .x_round_cfg = Cycles{}};
+}
+
 Cycle withoutRest(Int beginDay, Int days, const Ids& stages) {
     return {.begin_day = beginDay, .round_days = days, .gen_day = 0, .round_stage = stages};
 }

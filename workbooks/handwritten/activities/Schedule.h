@@ -48,6 +48,9 @@ struct WeeklyStages {
 
 Keyed<StageDays> weekByWeek(std::initializer_list<WeeklyStages> runs);
 
+/// The calendar of an activity that runs in the same week after several merges and is never replayed.
+Calendar onceInWeek(Int week, const Ids& keys);
+
 /// The cycle that plays `stages` for `days` each from `beginDay` on, without a rest.
 Cycle withoutRest(Int beginDay, Int days, const Ids& stages);
 

@@ -1,11 +1,8 @@
-#include "handwritten/activities/Prizes.h"
-#include "handwritten/activities/Schedule.h"
+#include "handwritten/draws/DrawPrizes.h"
 #include "rules/draws/DisplayDraw.h"
 
 namespace workbooks::activities {
 namespace {
-
-using namespace rules::draws;
 
 // The two stages differ in their sixth and ninth prizes.
 DisplayDraw stage(Int sixth, Int ninth) {

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "rules/merge_activities/MergeActivity.h"
+
+// The three activities that sell fixed goods for diamonds.
+namespace rules::merge_activities {
+
+struct RushOffer {
+    /// 0 if none is shown.
+    Int old_price = 0;
+    Int req_diamond = 0;
+    activities::DisplayEntry sp_award_show;
+
+    TABLE_RECORD(RushOffer, old_price, req_diamond, sp_award_show);
+};
+
+using RushOffers = std::vector<RushOffer>;
+
+/// Offers that change at midnight.
+struct RushBuy {
+    std::string des;
+    /// By the day of the run.
+    std::vector<RushOffers> days;
+
+    TABLE_RECORD(RushBuy, des, inlined(days));
+};
+
+inline constexpr StagedTable<RushBuy> kRushBuy{"ActivityConf_900000316"};
+
+/// Null while the activity is closed.
+const RushOffers* offersOfTheDay(const Stages<RushBuy>& stages, ServerAge age);
+
+/// The price that is shown struck out, if one is.
+std::optional<Int> formerPrice(const RushOffer& offer);
+
+/// For the offer at `position`, from 1. How often it can be bought is the server's to say.
+std::optional<Refusal> offerRefusal(const RushOffers& offers, Int position, Int diamonds);
+
+struct SpendingMilestone {
+    Int req_cost_diamond = 0;
+    Rewards award;
+
+    TABLE_RECORD(SpendingMilestone, req_cost_diamond, award);
+};
+
+struct SaleGoods {
+    Int itemtype = 0;
+    Int num = 1;
+    Int flag = 1;
+    /// The sale price, and the list price beside it.
+    Int req_diamond = 0;
+    Int price = 0;
+    /// The tenths of the list price that are asked, with an x for the decimal point.
+    std::optional<std::string> discount;
+
+    TABLE_RECORD(SaleGoods, itemtype, num, flag, req_diamond, price, discount);
+};
+
+using SalePool = std::vector<SaleGoods>;
+
+/// Reduced goods, with prizes for the diamonds spent in the stage.
+struct FlashSale {
+    std::vector<SpendingMilestone> extra_prize;
+    std::vector<SalePool> pool;
+
+    TABLE_RECORD(FlashSale, extra_prize, pool);
+};
+
+inline constexpr StagedTable<FlashSale> kFlashSale{"ActivityConf_900000338"};
+
+/// For the goods at `position`, from 1.
+std::optional<Refusal> offerRefusal(const SalePool& pool, Int position, Int diamonds);
+
+/// The label as the player reads it: "2x5" is "2.5".
+std::optional<std::string> discountLabel(const SaleGoods& goods);
+
+/// The positions of the milestones that may be claimed.
+std::vector<Int> spendingPrizesDue(const FlashSale& sale, Int diamondsSpent, const IdSet& claimed = {});
+
+/// The images of the packs on sale, by position. Their contents and prices come from the server.
+struct GiftPacks {
+    std::vector<std::string> topIconPath;
+    std::vector<std::string> imgName;
+
+    TABLE_RECORD(GiftPacks, topIconPath, imgName);
+};
+
+inline constexpr StagedTable<GiftPacks> kSpecialGiftPacks{"ActivityConf_900000304"};
+
+/// Paths from the resource root.
+struct PackImages {
+    std::optional<std::string> picture;
+    std::optional<std::string> title;
+
+    bool operator==(const PackImages&) const = default;
+};
+
+/// The packs in list order.
+std::vector<PackImages> packImages(const GiftPacks& packs);
+
+}  // namespace rules::merge_activities

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "handwritten/activities/Materials.h"
+#include "rules/merge_activities/MergeActivity.h"
+
+namespace workbooks::activities {
+
+using namespace rules::merge_activities;
+using items::kBoundDiamonds;
+using items::kDiamonds;
+
+/// The path of an image in the merge activities' own folder.
+inline std::string mergeImage(std::string_view fileName) {
+    return fmt::format("ui/jpg/merge_server_act/{}", fileName);
+}
+
+/// `count` entries of a list that goes round and round. Each further stage of a merge count starts one later.
+template <class Entry>
+std::vector<Entry> turnOf(Int stageKey, const std::vector<Entry>& list, Int count) {
+    std::vector<Entry> turn;
+    for (const Int place : range(stageNumberOf(stageKey), stageNumberOf(stageKey) + count - 1)) {
+        turn.push_back(list[(place - 1) % list.size()]);
+    }
+    return turn;
+}
+
+}  // namespace workbooks::activities
