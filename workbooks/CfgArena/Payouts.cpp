@@ -5,7 +5,7 @@
 namespace workbooks::arena {
 
 std::vector<Rung> rungs() {
-    // The factor rises evenly, and leaps on entering the third and the fourth tier.
+    // The factor leaps on entering the third and the fourth tier, and rises more slowly from the third on.
     const Ids factors = join({range(45, 70, 5), range(79, 85, 2), range(92, 120, 2)});
 
     std::vector<Rung> all;

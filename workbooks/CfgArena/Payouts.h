@@ -9,10 +9,10 @@
 namespace workbooks::arena {
 
 using namespace rules::arena;
+using items::kGold;
+using items::kHonour;
 
-// Resource codes.
-inline constexpr Int kGold = 1;
-inline constexpr Int kHonour = 16;
+/// A resource code that the arena alone pays.
 inline constexpr Int kCareerPoints = 19;
 
 /// Both arena stages pay the same.

@@ -200,7 +200,7 @@ void addGambles(BoxSheet& sheet) {
 }
 
 void addLuckyBags(BoxSheet& sheet) {
-    sheet.addEntries(60370001, amounts(1, {8888, 6666, 5555, 3333, 2222, 1111}));
+    sheet.addEntries(60370001, amounts(kGold, {8888, 6666, 5555, 3333, 2222, 1111}));
     sheet.addEntries(60610204, amounts(kBoundDiamonds, {1314, 1573, 1920, 2099, 3344, 5200, 9999}));
     sheet.addEntries(60650017, amounts(kBoundDiamonds, {588, 688, 888, 998, 1888, 2888}));
 
@@ -245,7 +245,7 @@ void addPacks(BoxSheet& sheet) {
         sheet.addEntries(box, {{kBoundDiamonds, 200}, {60012004, 1}});
     }
     for (const auto [step, amount] : numbered({583, 467, 350})) {
-        sheet.addEntries(60380001 + step, {{16, amount}});
+        sheet.addEntries(60380001 + step, {{kHonour, amount}});
     }
     sheet.addEntries(
         60610144,

@@ -20,6 +20,7 @@ std::string hoursAndMinutes(Int time) {
     return fmt::format("{}:{:02}", time / 10000, time / 100 % 100);
 }
 
+/// Unlike the rules, a schedule writes its colour tags without blanks.
 std::string scheduleOf(const std::vector<Slot>& slots) {
     std::string text;
     for (const Slot& slot : slots) {
@@ -48,7 +49,7 @@ void addEvent(std::vector<CalendarEntry>& calendar, CalendarEntry event, const s
 CalendarEntry idleGathering() {
     return {.time_day = {rules::activities::kEveryDay},
             .liveness_id = 1,
-            .prize_item = {items::kBoundDiamonds, 1, 7},
+            .prize_item = {items::kBoundDiamonds, items::kGold, 7},
             .jump = 7,
             .level_limit = PackedLevel{100},
             .name = "全民泡点",
@@ -63,7 +64,7 @@ CalendarEntry idleGathering() {
 CalendarEntry quiz() {
     return {.time_day = {1, 3, 5, 7},
             .liveness_id = 2,
-            .prize_item = {16, 7},
+            .prize_item = {items::kHonour, 7},
             .jump = 42,
             .level_limit = PackedLevel{1000},
             .name = "金榜题名",

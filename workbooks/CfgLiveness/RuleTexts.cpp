@@ -4,12 +4,8 @@
 
 namespace workbooks::liveness {
 
-std::string highlight(std::string_view words) {
-    return fmt::format("<font color = '#00FF00'>{}</font>", words);
-}
-
 std::string warning(std::string_view words) {
-    return fmt::format("<font color = '#FF0000'>{}</font>", words);
+    return colored("#FF0000", words);
 }
 
 std::string numberedItems(std::string_view mark, const std::vector<std::string>& items) {

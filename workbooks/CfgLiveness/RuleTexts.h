@@ -4,10 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Markup.h"
+
 // How the rules of an event are written.
 namespace workbooks::liveness {
 
-std::string highlight(std::string_view words);
 std::string warning(std::string_view words);
 
 /// One item a line, each behind its number and `mark`.

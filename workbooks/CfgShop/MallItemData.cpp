@@ -6,6 +6,8 @@ namespace workbooks::shop {
 namespace {
 
 using items::kBoundDiamonds;
+using items::kGold;
+using items::kHonour;
 
 // The staples, for bound diamonds and with no discount on a bundle.
 Tab staples() {
@@ -19,10 +21,10 @@ Tab staples() {
         addBundles(lesser, 100, {1, 3}, season);
         addBundles(lesser + 1, 1000, {1, 2}, season);
     };
-    // Some are also sold singly for resource 1, at 50 to the bound diamond.
-    const auto addForResource1 = [&](const Ids& items, Int diamonds, Season season = kAlways) {
+    // Some are also sold singly for gold, at 50 to the bound diamond.
+    const auto addForGold = [&](const Ids& items, Int diamonds, Season season = kAlways) {
         for (const Int item : items) {
-            tab.add({.item = item, .price = 50 * diamonds, .season = season}).price_type = 1;
+            tab.add({.item = item, .price = 50 * diamonds, .season = season}).price_type = kGold;
         }
     };
 
@@ -40,12 +42,12 @@ Tab staples() {
         }
     }
 
-    addForResource1(lesserRanks, 100);
-    addForResource1({60021031, 60161001}, 50);
-    addForResource1({60280001}, 100);
-    addForResource1({family50(1, 3), family50(2, 3)}, priceOfLevel.at(3));
+    addForGold(lesserRanks, 100);
+    addForGold({60021031, 60161001}, 50);
+    addForGold({60280001}, 100);
+    addForGold({family50(1, 3), family50(2, 3)}, priceOfLevel.at(3));
 
-    addForResource1({60044002}, 100, fromMerge(1, 8));
+    addForGold({60044002}, 100, fromMerge(1, 8));
     addTwoRanks(60044002, fromMerge(1, 8));
     tab.add({.item = 60016507, .price = 36000, .limit = renewing(5), .season = fromMerge(1)});
     return tab;
@@ -53,7 +55,7 @@ Tab staples() {
 
 // Goods 19, 20 and 21 take turns: exactly one of them is on offer on any day.
 Tab rationedGoods() {
-    Tab tab({.price_type = 1, .prof_items = {0}});
+    Tab tab({.price_type = kGold, .prof_items = {0}});
     // clang-format off
     tab.addLines({
         // id order  item    price
@@ -73,7 +75,7 @@ Tab rationedGoods() {
 // Materials for the arena's currency, and ahead of them a chain of forty steps, each bought once and in
 // order.
 Tab arenaGoods() {
-    Tab tab({.price_type = 16, .prof_items = {0}});
+    Tab tab({.price_type = kHonour, .prof_items = {0}});
     // clang-format off
     tab.addLines({
         // id order  item  price
@@ -138,7 +140,7 @@ constexpr Tier kFamily8Tiers[]{
 
 // The low tiers leave as the server ages and the high ones come in.
 Tab tieredEquipment() {
-    Tab tab({.price_type = 1});
+    Tab tab({.price_type = kGold});
     for (const Tier& tier : kFamily4Tiers) {
         const Ids slots = tier.number < 5 ? Ids{1, 3, 2, 5, 4} : Ids{1, 2, 3, 5, 4};
         for (const Int piece : plainPieces(4, slots, tier.number)) tab.add(tier.line(piece, Mark::Rich));

@@ -1,3 +1,4 @@
+#include "common/Markup.h"
 #include "common/Workbook.h"
 #include "rules/common/WorldIds.h"
 #include "rules/places/Tower.h"
@@ -75,7 +76,7 @@ void write(RowSheet<TowerFloor>& sheet) {
     const Keyed<std::string> unlocks{{5, "战纹青龙"},  {10, "战纹白虎"}, {15, "战纹朱雀"},
                                      {20, "战纹玄武"}, {25, "战纹麒麟"}, {30, "战纹鲲鹏"}};
     for (const auto& [floor, name] : unlocks) {
-        sheet.edit(floor).unlockStr = fmt::format("解锁<font color = '#00FF00'>{}</font>", name);
+        sheet.edit(floor).unlockStr = "解锁" + highlight(name);
     }
 }
 

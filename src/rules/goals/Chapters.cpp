@@ -1,21 +1,14 @@
 #include "rules/goals/Chapters.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "rules/text/Numbers.h"
 
 namespace rules::goals {
 namespace {
 
 Int countAtLeast(const std::vector<Int>& values, Int lowest) {
     return std::count_if(values.begin(), values.end(), [lowest](Int value) { return value >= lowest; });
-}
-
-std::optional<Int> wholeNumber(std::string_view text) {
-    const char* const end = text.data() + text.size();
-    Int number = 0;
-    const std::from_chars_result parsed = std::from_chars(text.data(), end, number);
-    if (parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
-    return number;
 }
 
 }  // namespace
@@ -40,11 +33,11 @@ std::vector<Int> goalsMet(Group<ChapterGoal> chapter, const ChapterProgress& pro
 }
 
 std::optional<std::array<Int, 2>> activeIds(const ChapterGoal& goal) {
-    const std::string_view text = goal.active_id;
-    const std::size_t comma = text.find(',');
+    const std::string_view ids = goal.active_id;
+    const std::size_t comma = ids.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
-    const std::optional<Int> first = wholeNumber(text.substr(0, comma));
-    const std::optional<Int> second = wholeNumber(text.substr(comma + 1));
+    const std::optional<Int> first = text::parseNumber(ids.substr(0, comma));
+    const std::optional<Int> second = text::parseNumber(ids.substr(comma + 1));
     if (!first || !second) return std::nullopt;
     return std::array{*first, *second};
 }

@@ -9,7 +9,9 @@
 namespace rules::items {
 
 inline constexpr Int kDiamonds = 0;
+inline constexpr Int kGold = 1;
 inline constexpr Int kBoundDiamonds = 5;
+inline constexpr Int kHonour = 16;
 
 /// So many of an item, or so much of a resource.
 struct ItemAmount {

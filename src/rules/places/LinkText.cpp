@@ -1,11 +1,15 @@
 #include "rules/places/LinkText.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
+#include <limits>
+
+#include "rules/text/Numbers.h"
 
 namespace rules::places {
 namespace {
+
+constexpr Int kLargestLinkNumber = std::numeric_limits<std::int32_t>::max();
 
 /// Takes the text up to `delimiter` off the front of `text`, and the delimiter with it.
 std::optional<std::string_view> takeField(std::string_view& text, char delimiter) {
@@ -14,14 +18,6 @@ std::optional<std::string_view> takeField(std::string_view& text, char delimiter
     const std::string_view field = text.substr(0, end);
     text.remove_prefix(end + 1);
     return field;
-}
-
-std::optional<Int> parseNumber(std::string_view digits) {
-    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    std::int32_t number = 0;
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc{})
-        return std::nullopt;
-    return number;
 }
 
 }  // namespace
@@ -37,8 +33,8 @@ std::optional<Link> parseLinkText(std::string_view text) {
     std::array<Int, 6> numbers{};
     for (Int& number : numbers) {
         const std::optional<std::string_view> field = takeField(text, &number == &numbers.back() ? '}' : ',');
-        const std::optional<Int> parsed = field ? parseNumber(*field) : std::nullopt;
-        if (!parsed) return std::nullopt;
+        const std::optional<Int> parsed = field ? text::parseNumber(*field) : std::nullopt;
+        if (!parsed || *parsed > kLargestLinkNumber) return std::nullopt;
         number = *parsed;
     }
     if (!text.empty()) return std::nullopt;

@@ -88,7 +88,7 @@ TEST(Chapters, EachGoalIsMetByItsOwnMeasure) {
 TEST(Chapters, OnlyTwoWholeNumbersAreActiveIds) {
     EXPECT_EQ(activeIds(firstChapter().atPosition(10).value()), (std::array<Int, 2>{2206, 2216}));
     EXPECT_FALSE(activeIds(firstChapter().atPosition(1).value()));
-    for (const char* text : {"2201", "2201,", ",2211", "1,2,3", "1,x", "99999999999999999999,1"})
+    for (const char* text : {"2201", "2201,", ",2211", "1,2,3", "1,x", "-1,2", "99999999999999999999,1"})
         EXPECT_FALSE(activeIds({.active_id = text})) << text;
 }
 

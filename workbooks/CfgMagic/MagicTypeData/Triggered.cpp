@@ -1,10 +1,11 @@
 #include "CfgMagic/MagicTypeData/SkillSheet.h"
+#include "common/Markup.h"
 
 namespace workbooks::skills {
 namespace {
 
-std::string highlighted(const std::string& percent) {
-    return fmt::format("<font color = '#66ff00'>{}%</font>", percent);
+std::string greenPercent(const std::string& percent) {
+    return colored("#66ff00", percent + "%");
 }
 
 void addParalysisWard(SkillSheet& sheet) {
@@ -129,8 +130,8 @@ void addCriticalBonus(SkillSheet& sheet) {
         skill.maxpower = bossWeakening[level];
         skill.cd_ms = interval[level];
         skill.desc = fmt::format("战斗中每{}秒触发，暴击加成提升{}，并使远古首领造成的伤害降低{}。",
-                                 decimal(skill.cd_ms, 1000), highlighted(decimal(skill.power, 50)),
-                                 highlighted(decimal(skill.maxpower, 100)));
+                                 decimal(skill.cd_ms, 1000), greenPercent(decimal(skill.power, 50)),
+                                 greenPercent(decimal(skill.maxpower, 100)));
     });
 }
 
