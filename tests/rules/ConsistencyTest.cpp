@@ -1,0 +1,312 @@
+#include <fmt/core.h>
+
+#include "rules/Catalog.h"
+#include "rules/attributes/AttributeTables.h"
+#include "rules/boss_maps/BossMap.h"
+#include "rules/drops/DropShow.h"
+#include "rules/places/Teleport.h"
+#include "rules/skills/Skills.h"
+#include "support/Content.h"
+
+// What holds across all the exported files. These tests read the stored form and go by field names, so that
+// they cover a new table without being told of it.
+namespace rules {
+namespace {
+
+using table::Key;
+using table::Shape;
+using table::Value;
+using Names = std::set<std::string, std::less<>>;
+
+/// Is given a map and its path, such as "BossMapData/104".
+using MapVisitor = std::function<void(const Value& map, const std::string& path)>;
+
+void visitMaps(const Value& value, const std::string& path, const MapVisitor& visit) {
+    if (const auto* map = value.as<Value::Map>()) {
+        visit(value, path);
+        for (const auto& [key, inner] : *map) visitMaps(inner, path + "/" + table::toString(key), visit);
+    } else if (const auto* list = value.as<Value::List>();
+               list && !list->empty() && !list->front().as<Int>()) {
+        for (std::size_t i = 0; i < list->size(); ++i)
+            visitMaps((*list)[i], fmt::format("{}/{}", path, i + 1), visit);
+    }
+}
+
+void forEveryMap(const MapVisitor& visit) {
+    for (const std::string_view name : tableNames())
+        visitMaps(content().open(name).root(), std::string(name), visit);
+}
+
+/// The integers of a field that holds one, or a list of them.
+std::vector<Int> integersOf(const Value& field) {
+    if (const Int* number = field.as<Int>()) return {*number};
+    std::vector<Int> numbers;
+    if (const auto* list = field.as<Value::List>()) {
+        for (const Value& element : *list) {
+            if (const Int* number = element.as<Int>()) numbers.push_back(*number);
+        }
+    }
+    return numbers;
+}
+
+/// Calls `check` with every integer under a field of one of these names. Returns how many tables had one.
+std::size_t forEveryValueOf(const Names& fields,
+                            const std::function<void(Int, const std::string& path)>& check) {
+    Names tables;
+    forEveryMap([&](const Value& map, const std::string& path) {
+        for (const auto& [key, value] : *map.as<Value::Map>()) {
+            if (!fields.contains(table::toString(key))) continue;
+            for (const Int number : integersOf(value)) {
+                check(number, path + "/" + table::toString(key));
+                tables.insert(path.substr(0, path.find('/')));
+            }
+        }
+    });
+    return tables.size();
+}
+
+std::vector<Key> keysOf(const Value& map) {
+    std::vector<Key> keys;
+    if (const auto* entries = map.as<Value::Map>()) {
+        for (const auto& entry : *entries) keys.push_back(entry.key);
+    }
+    return keys;
+}
+
+struct SheetForm {
+    std::string_view workbook;
+    Shape shape;
+    std::string keyField;
+    /// The number columns that have empty cells.
+    Names mayBeEmpty;
+};
+
+std::map<std::string_view, SheetForm> sheetForms() {
+    constexpr Shape kOne = Shape::OneLevel;
+    constexpr Shape kTwo = Shape::TwoLevels;
+    // clang-format off
+    return {
+        {"AchievementData",            {"CfgAchievement", kOne, "level"}},
+        {"AchievementTaskData",        {"CfgAchievement", kTwo, "id"}},
+        {"ArenaCareerPrizeData",       {"CfgArena",       kOne, "id"}},
+        {"ArenaChallegePrizeData",     {"CfgArena",       kOne, "stage"}},
+        {"ArenaDailyPrizeData",        {"CfgArena",       kTwo, "stage"}},
+        {"ArenaFirstStagePrizeData",   {"CfgArena",       kOne, "level"}},
+        {"ArenaFirstWinPrizeData",     {"CfgArena",       kOne, "id"}},
+        {"ArenaFiveChallegePrizeData", {"CfgArena",       kOne, "id"}},
+        {"ArenaLevelData",             {"CfgArena",       kOne, "level"}},
+        {"ArenaRobotClientData",       {"CfgArena",       kOne, "id"}},
+        {"ArenaSerialPrizeData",       {"CfgArena",       kTwo, "stage"}},
+        {"ArenaStageData",             {"CfgArena",       kOne, "id"}},
+        {"BossPosition",               {"CfgClient",      kTwo, "mapid", {"color"}}},
+        {"FuBenSYMGMap",               {"CfgClient",      kTwo, "id"}},
+        {"AdditionSuitData",           {"CfgForging",     kOne, "level"}},
+        {"HalLevelData",               {"CfgHalidom",     kTwo, "id"}},
+        {"HorseSkinData",              {"CfgHorse",       kTwo, "type", {"showWing"}}},
+        {"GiftItemTypeData",           {"CfgItem",        kOne, "id"}},
+        {"ActivityRuleLanguageData",   {"CfgLiveness",    kOne, "activity_id"}},
+        {"ActivitySettleData",         {"CfgLiveness",    kOne}},
+        {"ActivityShowData",           {"CfgLiveness",    kTwo, "type"}},
+        {"LivenessWeekData",           {"CfgLiveness",    kTwo, "id", {"link", "icon"}}},
+        {"MagicTypeData",              {"CfgMagic",       kTwo, "type", {"all_power", "all_per_power"}}},
+        {"BossMapData",                {"CfgMonster",     kOne, "mapId", {"active_teleport_id"}}},
+        {"DropShowData",               {"CfgMonster",     kTwo, "id", {"drop_rate"}}},
+        {"AdjectivenamelistManData",   {"CfgName",        kOne, "id"}},
+        {"AdjectivenamelistWomanData", {"CfgName",        kOne, "id"}},
+        {"MallItemData",               {"CfgShop",        kTwo, "id_type", {"discount"}}},
+        {"ActiveSwordData",            {"CfgSword",       kOne, "type"}},
+        {"AdditionGuardEquipData",     {"CfgSword",       kTwo, "itemtype"}},
+        {"ArtifactsLevelData",         {"CfgSword",       kTwo, "type"}},
+        {"ActiveTeleport",             {"CfgTeleport",    kOne, "id"}},
+        {"HeavenPassData",             {"CfgTower",       kOne, "level"}},
+        {"ActivityPriorityData",       {"CfgTreasure",    kOne, "activity_id"}},
+        {"AncientChaptersData",        {"CfgTurnPost",    kTwo, "chapters"}},
+        {"CollectZhenBaoData",         {"CfgZhenBao",     kOne, "type", {"effect"}}},
+    };
+    // clang-format on
+}
+
+TEST(AllTables, AreOfThreeKinds) {
+    std::map<Shape, int> shapes;
+    for (const std::string_view name : tableNames()) {
+        const table::TableFile& file = content().open(name);
+        ++shapes[file.shape()];
+        const bool isAttributeSheet = name.starts_with("AttributeData") && file.workbook() == "CfgUser";
+        EXPECT_EQ(file.shape() != Shape::HandWritten, isAttributeSheet || sheetForms().contains(name))
+            << name;
+    }
+    EXPECT_EQ(shapes, (std::map<Shape, int>{
+                          {Shape::OneLevel, 96}, {Shape::TwoLevels, 15}, {Shape::HandWritten, 66}}));
+}
+
+TEST(AllTables, SheetsKeepTheExportConventions) {
+    for (const auto& [name, form] : sheetForms()) {
+        const table::TableFile& file = content().open(name);
+        EXPECT_EQ(file.workbook(), form.workbook) << name;
+        EXPECT_EQ(file.shape(), form.shape) << name;
+
+        const Value root = file.root();
+        const std::vector<Key> keys = keysOf(root);
+        EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end(), std::greater_equal()), keys.end()) << name;
+
+        std::optional<std::vector<Key>> columns;
+        for (const auto& [key, stored] : *root.as<Value::Map>()) {
+            SCOPED_TRACE(fmt::format("{}/{}", name, table::toString(key)));
+            const Value::List* group = stored.as<Value::List>();
+            EXPECT_TRUE(!group || (form.shape == Shape::TwoLevels && group->size() > 1));
+            for (const Value& record : group ? *group : Value::List{stored}) {
+                for (const auto& [field, value] : *record.as<Value::Map>()) {
+                    for (const Int number : integersOf(value)) ASSERT_GE(number, 0) << table::toString(field);
+                }
+                const bool isDeltaRow = name == "MagicTypeData" && table::fromValue<Int>(record["level"]) > 1;
+                EXPECT_EQ(record[form.keyField], isDeltaRow ? Value() : table::toValue(std::get<Int>(key)));
+                if (isDeltaRow) continue;
+
+                std::vector<Key> own = keysOf(record);
+                std::erase_if(
+                    own, [&](const Key& field) { return form.mayBeEmpty.contains(table::toString(field)); });
+                if (!columns) columns = own;
+                EXPECT_EQ(own, *columns);
+            }
+        }
+    }
+}
+
+TEST(AllTables, AttributeRowsArePositiveAndBelongToTheirTable) {
+    for (const Int number : attributes::attributeTableNumbers()) {
+        const Rows<attributes::AttributeSet>& rows = content()[*attributes::attributeTable(number)];
+        EXPECT_FALSE(rows.empty()) << number;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const attributes::AttributeSet set = rows[row];
+            EXPECT_EQ(attributes::tableNumberOf(rows.keyAt(row)), number);
+            EXPECT_NE(set, attributes::AttributeSet()) << rows.keyAt(row);
+            for (const attributes::Code code : attributes::kCodes) ASSERT_GE(set[code], 0) << rows.keyAt(row);
+        }
+    }
+}
+
+TEST(AllTables, EveryAttributeSetResolvesForEveryProfession) {
+    const auto resolves = [](Int attrId, const std::string& path) {
+        for (const Profession profession : kProfessions) {
+            EXPECT_EQ(attributes::resolveAttributeSet(content(), attrId, profession).has_value(), attrId != 0)
+                << path << ": " << attrId << " for profession " << codeOf(profession);
+        }
+    };
+    EXPECT_EQ(forEveryValueOf({"attr_id", "attribute_id"}, resolves), 6u);
+}
+
+TEST(AllTables, EverySkillAndTeleportThatARowNamesExists) {
+    int skills = 0;
+    forEveryMap([&](const Value& map, const std::string& path) {
+        const auto type = table::fromValue<Int>(map["magic_type"]);
+        if (type == 0) return;
+        ++skills;
+        const auto level = table::fromValue<Int>(map["magic_level"]);
+        EXPECT_TRUE(content()[skills::MagicTypeData].find(type).atPosition(level)) << path;
+    });
+    EXPECT_GT(skills, 0);
+
+    const auto exists = [](Int teleport, const std::string& path) {
+        EXPECT_TRUE(teleport == 0 || content()[places::ActiveTeleport].contains(teleport)) << path;
+    };
+    EXPECT_EQ(forEveryValueOf({"active_teleport_id"}, exists), 1u);
+}
+
+TEST(AllTables, EveryStageHasABodyAndEveryCyclePlaysStagesOfItsOwn) {
+    int calendars = 0;
+    forEveryMap([&](const Value& map, const std::string& path) {
+        const Value& stages = map["x_stage_cfg"];
+        if (stages.isAbsent()) return;
+        ++calendars;
+        std::vector<Key> bodies = keysOf(map);
+        // The weekend draw's prizes are the server's alone: all that its stages have is a title.
+        for (const char* holder : {"x_cfg", "awards", "award_cfg", "left_page_title"}) {
+            if (!map[holder].isAbsent()) bodies = keysOf(map[holder]);
+        }
+        std::erase_if(bodies, [](const Key& key) { return !std::holds_alternative<Int>(key); });
+        EXPECT_EQ(bodies, keysOf(stages)) << path;
+
+        for (const Key& mergeCount : keysOf(map["x_round_cfg"])) {
+            for (const Int stage : integersOf(map["x_round_cfg"][mergeCount]["round_stage"])) {
+                EXPECT_FALSE(stages[stage].isAbsent()) << path << ": stage " << stage;
+                EXPECT_EQ(Key(stage / 100), mergeCount) << path << ": stage " << stage;
+            }
+        }
+    });
+    EXPECT_EQ(calendars, 41);
+}
+
+TEST(AllTables, ParallelListsPairUp) {
+    const std::pair<const char*, const char*> pairs[] = {{"item_types", "item_nums"},
+                                                         {"itemtypes", "itemnums"},
+                                                         {"itemtypes", "flag"},
+                                                         {"prize_types", "prize_nums"},
+                                                         {"prize_type", "prize_num"},
+                                                         {"prize_item", "prize_num"},
+                                                         {"prize_ids", "prize_amouts"},
+                                                         {"award_item_types", "award_nums"},
+                                                         {"award", "amount"},
+                                                         {"req_itemtypes", "req_itemnums"},
+                                                         {"owner_prize_types", "owner_prize_nums"},
+                                                         {"shared_prize_types", "shared_prize_nums"}};
+    std::set<std::string> met;
+    forEveryMap([&](const Value& map, const std::string& path) {
+        for (const auto& [ids, counts] : pairs) {
+            if (map[ids].isAbsent() || map[counts].isAbsent()) continue;
+            met.insert(std::string(ids) + counts);
+            const IntList idList = integersOf(map[ids]);
+            const IntList countList = integersOf(map[counts]);
+            EXPECT_TRUE(idList.size() == countList.size() || (idList.isNone() && countList.isNone()))
+                << path << "/" << ids;
+        }
+    });
+    EXPECT_EQ(met.size(), std::size(pairs));
+}
+
+TEST(AllTables, AnItemFieldHoldsAResourceCodeOrAnItemTypeId) {
+    const Names itemFields{"item_type",     "item_types",         "itemtype",       "itemtypes",
+                           "price_type",    "prof_items",         "drop_show_item", "drop_show",
+                           "req_itemtype",  "req_itemtypes",      "req_item",       "req_item_type",
+                           "prize_type",    "prize_types",        "prize_item",     "prize_ids",
+                           "award",         "award_item_types",   "cost_itemtype",  "x_cost_itemtype",
+                           "spacail_award", "x_fishing_itemtype", "body_item",      "weapen_item",
+                           "_grItem_type",  "_hhItem_type"};
+    const auto isItem = [](Int item, const std::string& path) {
+        EXPECT_TRUE((item >= 0 && item < 100) || item >= 1000000) << path << ": " << item;
+    };
+    EXPECT_GT(forEveryValueOf(itemFields, isItem), 80u);
+    forEveryMap([&](const Value& map, const std::string& path) {
+        for (const Key& item : keysOf(map["JP_reward"])) isItem(std::get<Int>(item), path);
+    });
+}
+
+TEST(AllTables, TheMonstersOfAnOpenBossMapShowTheirDrops) {
+    const std::map<Int, Int> rateByCategory{{3, 10},  {5, 10},  {6, 10},  {8, 10},  {11, 10}, {14, 0},
+                                            {25, 10}, {29, 10}, {30, 10}, {34, 10}, {35, 10}, {37, 10},
+                                            {38, 10}, {40, 10}, {58, 10}, {59, 10}};
+    const Groups<drops::DropShow>& displays = content()[drops::DropShowData];
+    std::vector<Int> mapsWithoutMonsters;
+    for (const boss_maps::BossMap& map : content()[boss_maps::BossMapData]) {
+        // A record gives way only to another, so the first day on which the map is open decides.
+        const ServerAge opening{std::max<Int>(map.req_start_days, 1), map.req_merge_times,
+                                std::max<Int>(map.req_merge_days, 1)};
+        EXPECT_EQ(serverAgeGatesMet(map, opening), !neverMet(map.mergeGate())) << map.mapId;
+        const auto rate = rateByCategory.find(map.type);
+
+        const std::vector<Int> monsters = drops::monstersOfMap(displays, map.mapId);
+        if (monsters.empty()) mapsWithoutMonsters.push_back(map.mapId);
+        for (const Int monster : monsters) {
+            EXPECT_TRUE(drops::applicableRecord(displays.find(monster), opening))
+                << "DropShowData/" << monster;
+            for (const drops::DropShow& record : displays.find(monster)) {
+                EXPECT_EQ(record.drop_rate,
+                          rate == rateByCategory.end() ? std::nullopt : std::optional(rate->second))
+                    << "DropShowData/" << monster;
+            }
+        }
+    }
+    EXPECT_THAT(mapsWithoutMonsters, testing::ElementsAre(394, 395, 396, 397, 398, 2010));
+}
+
+}  // namespace
+}  // namespace rules
