@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "table/Value.h"
+#include "table/Keyed.h"
 
 // The ways in which designers state a series. Asking one for a place that it does not cover fails the export.
 namespace workbooks {
@@ -27,6 +27,14 @@ struct Numbered {
 /// For `for (const auto [step, map] : numbered(205, 229))`.
 std::vector<Numbered> numbered(const Ids& ids);
 std::vector<Numbered> numbered(Int first, Int last);
+
+/// The entries under the keys 1, 2, 3 ...
+template <class Entry>
+table::Keyed<Entry> keyedFromOne(const std::vector<Entry>& entries) {
+    table::Keyed<Entry> keyed;
+    for (const Entry& entry : entries) keyed.add(std::ssize(keyed) + 1, entry);
+    return keyed;
+}
 
 /// A value that holds for a run of steps, then rises by `by` for the next run. Steps count from 0.
 struct Steps {

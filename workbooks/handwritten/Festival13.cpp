@@ -10,13 +10,13 @@ using items::kDiamonds;
 
 // clang-format off
 Packs fourthMergePacks() {
-    return {
+    return keyedFromOne<Pack>({
         {.charge_idx = 1, .price =  59,
          .award = {{kDiamonds,  1200}, {kBoundDiamonds, 1200}, {60610503, 1}, {60014004,  5}, {60012004, 5}}},
         {.charge_idx = 2, .price = 250,
          .award = {{kDiamonds,  5000}, {kBoundDiamonds, 5000}, {60610503, 2}, {60014004, 10}, {60012005, 5}}},
         {.charge_idx = 3, .price = 436,
-         .award = {{kDiamonds, 10000}, {kBoundDiamonds, 9600}, {60610503, 3}, {60014006,  2}, {60012005, 8}}}};
+         .award = {{kDiamonds, 10000}, {kBoundDiamonds, 9600}, {60610503, 3}, {60014006,  2}, {60012005, 8}}}});
 }
 // clang-format on
 
@@ -26,7 +26,7 @@ SubActivity groupPurchase() {
             .des = {"活动期间跨服玩家购买的礼包总数越多，团购奖励越丰厚，购买任意礼包即可领取团购奖励"},
             .icon = {.image = "ui/jpg/Festival_01/st_fs13_36.jpg"},
             .RechargeTypeID = 14,
-            .stageConf = {fourthMergePacks()}};
+            .stageConf = {{1, fourthMergePacks()}}};
 }
 
 Keyed<Festival> write() {

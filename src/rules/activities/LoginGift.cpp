@@ -3,7 +3,7 @@
 namespace rules::activities {
 
 LoginPrizes prizesDue(const LoginGift& gift, Int day, LoginProgress today) {
-    const LoginDay* record = atPosition(gift.stageConf, day);
+    const LoginDay* record = gift.stageConf.find(day);
     if (!record) return {};
 
     LoginPrizes due;

@@ -26,7 +26,7 @@ struct LoginDay {
 struct LoginGift {
     std::string des;
     /// By the day of the run, however many days the player has logged in.
-    std::vector<LoginDay> stageConf;
+    Keyed<LoginDay> stageConf;
 
     TABLE_RECORD(LoginGift, des, stageConf);
 };

@@ -29,8 +29,8 @@ struct MysteryShop {
     /// A day.
     Int max_refresh_count = 99;
     Int refresh_req_diamond = 50;
-    /// The first is the precious pool.
-    std::vector<MysteryPool> award_show;
+    /// Pool 1 is the precious one.
+    Keyed<MysteryPool> award_show;
 
     TABLE_RECORD(MysteryShop, des, max_refresh_count, refresh_req_diamond, award_show);
 };

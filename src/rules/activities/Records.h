@@ -126,4 +126,15 @@ std::vector<Int> milestonesDue(const List& milestones, Int Milestone::*threshold
     return due;
 }
 
+/// The same for milestones that stand under keys, and are claimed by them.
+template <class Milestone>
+std::vector<Int> milestonesDue(const Keyed<Milestone>& milestones, Int Milestone::*threshold, Int count,
+                               const IdSet& claimed = {}) {
+    std::vector<Int> due;
+    for (const auto& [key, milestone] : milestones) {
+        if (milestone.*threshold <= count && !claimed.contains(key)) due.push_back(key);
+    }
+    return due;
+}
+
 }  // namespace rules::activities

@@ -78,12 +78,8 @@ struct HuntMilestone {
     TABLE_RECORD(HuntMilestone, req_count, startDay, getIndex, award);
 };
 
-/// Stored as a map by milestone number.
-struct HuntStage {
-    std::vector<HuntMilestone> milestones;
-
-    TABLE_RECORD(HuntStage, inlined(milestones));
-};
+/// By milestone number.
+using HuntStage = Keyed<HuntMilestone>;
 
 struct HuntCarnival {
     Calendar calendar;

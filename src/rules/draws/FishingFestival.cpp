@@ -3,7 +3,7 @@
 namespace rules::draws {
 
 std::optional<items::ItemAmount> baitPerCast(const FishingFestival& festival, Int sea) {
-    const Sea* found = atPosition(festival.x_fishing_cfg, sea);
+    const Sea* found = festival.x_fishing_cfg.find(sea);
     if (!found) return std::nullopt;
     return items::ItemAmount{festival.x_fishing_itemtype, found->req_num};
 }
@@ -14,7 +14,7 @@ std::optional<activities::TimesPaid> castsPaid(const FishingFestival& festival, 
 }
 
 const Rewards* topPrizesOf(const FishingFestival& festival, Int sea) {
-    return atPosition(festival.jp_award, sea);
+    return festival.jp_award.find(sea);
 }
 
 std::vector<Int> catchPrizesDue(const FishingFestival& festival, Int totalWeight, const IdSet& claimed) {

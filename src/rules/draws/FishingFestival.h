@@ -29,9 +29,9 @@ struct FishingFestival {
     std::string des;
     Int x_fishing_itemtype = 0;
     Int lang_id = 0;
-    std::vector<Sea> x_fishing_cfg;
-    /// By sea.
-    std::vector<Rewards> jp_award;
+    /// The seas, and their top prizes under the same keys.
+    Keyed<Sea> x_fishing_cfg;
+    Keyed<Rewards> jp_award;
     std::vector<CatchMilestone> x_fishing_wt_prize;
 
     TABLE_RECORD(FishingFestival, des, x_fishing_itemtype, lang_id, x_fishing_cfg, jp_award,

@@ -17,10 +17,10 @@ struct LotusPond {
     std::string desc;
     Int req_rmb = 0;
     std::vector<OpeningMilestone> extra_prize;
-    /// The first is the top pool, whose wins are announced.
-    std::vector<Pool> pool;
+    /// Pool 1 is the top pool, whose wins are announced.
+    Keyed<Pool> pool;
     /// The chief prizes of the top pool, as the pond shows them.
-    std::vector<activities::CostEntry> jp_price;
+    Keyed<activities::CostEntry> jp_price;
 
     TABLE_RECORD(LotusPond, desc, req_rmb, extra_prize, pool, jp_price);
 };

@@ -5,7 +5,7 @@
 namespace rules::draws {
 
 /// Each of a layer's pools yields one entry as the player passes.
-using PagodaLayer = std::vector<Pool>;
+using PagodaLayer = Keyed<Pool>;
 
 struct SummitMilestone {
     Int req_times = 0;
@@ -18,8 +18,8 @@ struct SummitMilestone {
 struct PagodaClimb {
     std::string des;
     Int x_req_rmb_per_draw = 0;
-    /// The lowest layer first.
-    std::vector<PagodaLayer> x_prize_cfg;
+    /// By layer, from 1 at the foot.
+    Keyed<PagodaLayer> x_prize_cfg;
     std::vector<SummitMilestone> big_prize;
 
     TABLE_RECORD(PagodaClimb, des, x_req_rmb_per_draw, x_prize_cfg, big_prize);
@@ -33,13 +33,13 @@ inline DrawPrice priceOf(const PagodaClimb& pagoda) {
 
 /// Null for a layer that does not exist.
 inline const PagodaLayer* poolsOf(const PagodaClimb& pagoda, Int layer) {
-    return atPosition(pagoda.x_prize_cfg, layer);
+    return pagoda.x_prize_cfg.find(layer);
 }
 
 /// The layer that a climb goes on to: after the summit it starts again at the foot.
 inline std::optional<Int> layerAfter(const PagodaClimb& pagoda, Int layer) {
     if (!poolsOf(pagoda, layer)) return std::nullopt;
-    return layer % std::ssize(pagoda.x_prize_cfg) + 1;
+    return layer < std::ssize(pagoda.x_prize_cfg) ? layer + 1 : 1;
 }
 
 /// The positions of the milestones that may be claimed.

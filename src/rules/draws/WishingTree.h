@@ -4,13 +4,13 @@
 
 namespace rules::draws {
 
-/// A draw whose prizes improve as the tree rises. The lists go by tier.
+/// A draw whose prizes improve as the tree rises. The keys are the tiers.
 struct WishingTree {
     Int x_req_rmb_per_draw = 0;
     /// The draws, counted from the start of the stage, after which the tree leaves the tier.
-    std::vector<Int> max_draw_times;
+    Keyed<Int> max_draw_times;
     Int lang_id = 0;
-    std::vector<Rewards> preview_reward;
+    Keyed<Rewards> preview_reward;
     TopPrizes JP_reward;
 
     TABLE_RECORD(WishingTree, x_req_rmb_per_draw, max_draw_times, lang_id, preview_reward, JP_reward);
@@ -27,7 +27,7 @@ std::optional<Int> tierAfter(const WishingTree& tree, Int drawsMade);
 
 /// Null for a tier that does not exist.
 inline const Rewards* previewOf(const WishingTree& tree, Int tier) {
-    return atPosition(tree.preview_reward, tier);
+    return tree.preview_reward.find(tier);
 }
 
 }  // namespace rules::draws

@@ -34,7 +34,7 @@ std::vector<const SubActivity*> openSubActivities(const Festival& festival, Int 
 const Packs* packsFor(const SubActivity& activity, ServerAge age) {
     if (age.mergeCount < kFirstStageMergeCount) return nullptr;
     const Int stage = age.mergeCount - kFirstStageMergeCount + 1;
-    return activities::atPosition(activity.stageConf, std::min<Int>(stage, std::ssize(activity.stageConf)));
+    return activity.stageConf.find(std::min<Int>(stage, std::ssize(activity.stageConf)));
 }
 
 RechargeOffer offerOf(const SubActivity& activity, const Pack& pack) {

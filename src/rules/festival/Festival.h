@@ -44,7 +44,8 @@ struct Pack {
     TABLE_RECORD(Pack, charge_idx, limit, price, award);
 };
 
-using Packs = std::vector<Pack>;
+/// By row.
+using Packs = Keyed<Pack>;
 
 enum class SubActivityType : Int { GroupPurchase = 36 };
 
@@ -59,8 +60,8 @@ struct SubActivity {
     Int open_day = 0;
     ResourceTriple icon;
     Int RechargeTypeID = 0;
-    /// By stage index: the first is for `kFirstStageMergeCount`, and each further one for one merge more.
-    std::vector<Packs> stageConf;
+    /// By stage index: 1 is for `kFirstStageMergeCount`, and each further one for one merge more.
+    Keyed<Packs> stageConf;
 
     TABLE_RECORD(SubActivity, type, name, des, start_day, open_day, icon, RechargeTypeID, stageConf);
 };

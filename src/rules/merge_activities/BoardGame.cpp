@@ -13,12 +13,12 @@ std::optional<Int> boardPointsFor(Int treasureHunts) {
 }
 
 std::optional<activities::TimesPaid> movesPaid(const BoardGame& board, Int layer, Int points) {
-    const BoardLayer* found = atPosition(board.item_cfg, layer);
+    const BoardLayer* found = board.item_cfg.find(layer);
     return found ? activities::timesPaid(points, found->cost_num) : std::nullopt;
 }
 
 std::optional<BoardMove> advance(const BoardGame& board, BoardPlace from, Int squares) {
-    const BoardLayer* layer = atPosition(board.item_cfg, from.layer);
+    const BoardLayer* layer = board.item_cfg.find(from.layer);
     if (!layer || squares < 1 || from.square < 0 || from.square >= std::ssize(layer->items))
         return std::nullopt;
 

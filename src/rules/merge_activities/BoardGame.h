@@ -19,8 +19,8 @@ struct BoardLayer {
 /// A board on which treasure hunts pay for moves. The server decides how far a move goes.
 struct BoardGame {
     std::string des;
-    /// In the order of play.
-    std::vector<BoardLayer> item_cfg;
+    /// By layer, from 1 in the order of play.
+    Keyed<BoardLayer> item_cfg;
 
     TABLE_RECORD(BoardGame, des, item_cfg);
 };

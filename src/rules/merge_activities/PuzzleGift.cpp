@@ -5,8 +5,8 @@
 
 namespace rules::merge_activities {
 
-std::optional<Refusal> redeemRefusal(const PuzzleGift& gift, Int position, const Keyed<Int>& bag) {
-    const PuzzlePrize* prize = atPosition(gift.award_show, position);
+std::optional<Refusal> redeemRefusal(const PuzzleGift& gift, Int number, const Keyed<Int>& bag) {
+    const PuzzlePrize* prize = gift.award_show.find(number);
     if (!prize) return Refusal::NoSuchOffer;
     if (countOf(bag, prize->cost_items.itemtype) < prize->cost_items.num) return Refusal::CannotAfford;
     return std::nullopt;

@@ -17,7 +17,7 @@ struct PuzzlePrize {
 /// Prizes for the vouchers that treasure hunts yield.
 struct PuzzleGift {
     std::string des;
-    std::vector<PuzzlePrize> award_show;
+    Keyed<PuzzlePrize> award_show;
     /// Progress lines, each with a placeholder.
     std::vector<std::string> req;
     Int jump_id = 0;
@@ -27,8 +27,8 @@ struct PuzzleGift {
 
 inline constexpr StagedTable<PuzzleGift> kPuzzleGift{"ActivityConf_900000317"};
 
-/// For the prize at `position`, from 1, which may be redeemed any number of times. `bag` has counts by item.
-std::optional<Refusal> redeemRefusal(const PuzzleGift& gift, Int position, const Keyed<Int>& bag);
+/// For prize `number`, which may be redeemed any number of times. `bag` has counts by item.
+std::optional<Refusal> redeemRefusal(const PuzzleGift& gift, Int number, const Keyed<Int>& bag);
 
 /// All that the prize grants, the headline first.
 Rewards contentsOf(const PuzzlePrize& prize);

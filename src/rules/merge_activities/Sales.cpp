@@ -18,15 +18,15 @@ std::optional<Refusal> priceRefusal(const Offer* offer, Int diamonds) {
 
 const RushOffers* offersOfTheDay(const Stages<RushBuy>& stages, ServerAge age) {
     const auto open = openDayOf(stages, age);
-    return open ? atPosition(open->body->days, open->day) : nullptr;
+    return open ? open->body->days.find(open->day) : nullptr;
 }
 
 std::optional<Int> formerPrice(const RushOffer& offer) {
     return offer.old_price > 0 ? std::optional(offer.old_price) : std::nullopt;
 }
 
-std::optional<Refusal> offerRefusal(const RushOffers& offers, Int position, Int diamonds) {
-    return priceRefusal(atPosition(offers, position), diamonds);
+std::optional<Refusal> offerRefusal(const RushOffers& offers, Int number, Int diamonds) {
+    return priceRefusal(offers.find(number), diamonds);
 }
 
 std::optional<Refusal> offerRefusal(const SalePool& pool, Int position, Int diamonds) {
@@ -46,8 +46,9 @@ std::vector<Int> spendingPrizesDue(const FlashSale& sale, Int diamondsSpent, con
 
 std::vector<PackImages> packImages(const GiftPacks& packs) {
     std::vector<PackImages> images;
-    for (std::size_t i = 0; i < std::min(packs.topIconPath.size(), packs.imgName.size()); ++i) {
-        images.push_back({text::imagePath(packs.topIconPath[i]), text::imagePath(packs.imgName[i])});
+    for (const std::string& picture : packs.topIconPath) {
+        const std::string* title = packs.imgName.find(std::ssize(images) + 1);
+        images.push_back({text::imagePath(picture), title ? text::imagePath(*title) : std::nullopt});
     }
     return images;
 }

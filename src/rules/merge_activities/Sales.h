@@ -14,13 +14,14 @@ struct RushOffer {
     TABLE_RECORD(RushOffer, old_price, req_diamond, sp_award_show);
 };
 
-using RushOffers = std::vector<RushOffer>;
+/// By offer number.
+using RushOffers = Keyed<RushOffer>;
 
 /// Offers that change at midnight.
 struct RushBuy {
     std::string des;
     /// By the day of the run.
-    std::vector<RushOffers> days;
+    Keyed<RushOffers> days;
 
     TABLE_RECORD(RushBuy, des, inlined(days));
 };
@@ -33,8 +34,8 @@ const RushOffers* offersOfTheDay(const Stages<RushBuy>& stages, ServerAge age);
 /// The price that is shown struck out, if one is.
 std::optional<Int> formerPrice(const RushOffer& offer);
 
-/// For the offer at `position`, from 1. How often it can be bought is the server's to say.
-std::optional<Refusal> offerRefusal(const RushOffers& offers, Int position, Int diamonds);
+/// How often an offer can be bought is the server's to say.
+std::optional<Refusal> offerRefusal(const RushOffers& offers, Int number, Int diamonds);
 
 struct SpendingMilestone {
     Int req_cost_diamond = 0;
@@ -60,8 +61,8 @@ using SalePool = std::vector<SaleGoods>;
 
 /// Reduced goods, with prizes for the diamonds spent in the stage.
 struct FlashSale {
-    std::vector<SpendingMilestone> extra_prize;
-    std::vector<SalePool> pool;
+    Keyed<SpendingMilestone> extra_prize;
+    Keyed<SalePool> pool;
 
     TABLE_RECORD(FlashSale, extra_prize, pool);
 };
@@ -74,13 +75,14 @@ std::optional<Refusal> offerRefusal(const SalePool& pool, Int position, Int diam
 /// The label as the player reads it: "2x5" is "2.5".
 std::optional<std::string> discountLabel(const SaleGoods& goods);
 
-/// The positions of the milestones that may be claimed.
+/// The keys of the milestones that may be claimed.
 std::vector<Int> spendingPrizesDue(const FlashSale& sale, Int diamondsSpent, const IdSet& claimed = {});
 
-/// The images of the packs on sale, by position. Their contents and prices come from the server.
+/// The pictures and titles of the packs on sale. Their contents and prices come from the server.
 struct GiftPacks {
     std::vector<std::string> topIconPath;
-    std::vector<std::string> imgName;
+    /// By the position in `topIconPath`, from 1.
+    Keyed<std::string> imgName;
 
     TABLE_RECORD(GiftPacks, topIconPath, imgName);
 };
@@ -95,7 +97,7 @@ struct PackImages {
     bool operator==(const PackImages&) const = default;
 };
 
-/// The packs in list order.
+/// The packs in list order, one for each picture.
 std::vector<PackImages> packImages(const GiftPacks& packs);
 
 }  // namespace rules::merge_activities

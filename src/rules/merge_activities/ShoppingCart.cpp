@@ -5,7 +5,7 @@
 namespace rules::merge_activities {
 
 std::optional<Int> cartPercent(const ShoppingCart& shop, Int goodsCount) {
-    const double* share = atPosition(shop.zk, goodsCount);
+    const double* share = shop.zk.find(goodsCount);
     if (!share || !(*share > 0 && *share <= 1)) return std::nullopt;
     return std::llround(*share * 100);
 }

@@ -26,9 +26,9 @@ struct ShoppingCart {
     /// The refreshes by hand that a day allows.
     Int max_flushCnt = 0;
     /// The share of the list prices that a cart costs, by its number of goods. Always whole hundredths.
-    std::vector<double> zk;
-    /// The first pool holds the goods of low value.
-    std::vector<CartPool> shop_item;
+    Keyed<double> zk;
+    /// Pool 1 holds the goods of low value.
+    Keyed<CartPool> shop_item;
     /// When the offer refreshes by itself: on most days, and on the day of a merge.
     std::vector<TimeOfDay> flushTime;
     std::vector<TimeOfDay> flushTime2;

@@ -73,7 +73,7 @@ TEST(LoginGift, FiftyRmbOnTheDayAddTheRechargePrize) {
     EXPECT_EQ(*both.login, (Rewards{{60021031, 10}, {60036801, 10}, {60014004, 2}, {60012004, 1}}));
     EXPECT_EQ(*both.recharge,
               (Rewards{{60021031, 100}, {60036801, 30}, {60021051, 1}, {60014006, 2}, {60012005, 1}}));
-    EXPECT_EQ(gift.stageConf.at(6).rechargePrize.rewards.at(0), (Reward{60017003, 5}));
+    EXPECT_EQ(gift.stageConf.at(7).rechargePrize.rewards.at(0), (Reward{60017003, 5}));
 
     for (const LoginPrizes none :
          {prizesDue(gift, 1, {50, true, true}), prizesDue(gift, 0, {50}), prizesDue(gift, 8, {50})}) {
@@ -148,7 +148,7 @@ TEST(Weekend, ShowsTheRatesOfTheLatestMergeThatHasThem) {
 
 TEST(MysteryShop, DiscountsWithinTheRangeAndRefreshes99Times) {
     const MysteryShop& shop = content()[kPermanentMysteryShop].stages.x_cfg.at(201);
-    const MysteryPool& precious = shop.award_show.at(0);
+    const MysteryPool& precious = shop.award_show.at(1);
     EXPECT_EQ(chanceOf(precious, 13), (Chance{313, 10094}));
     EXPECT_EQ(salePrice(precious.at(1), 60), 1920);
     EXPECT_EQ(salePrice(precious.at(1), 80), 2560);

@@ -74,5 +74,37 @@ TEST(ActivityRecords, MoneyIsWholeAndOddAmountsGiveNothing) {
     EXPECT_EQ(purchaseRefusal(terms, {.funds = 50, .bought = -1}), Refusal::BadCount);
 }
 
+// A typed reader takes either form, so only the stored value shows which one was written.
+TEST(ActivityRecords, WhatGoesByKeyIsStoredAsAMap) {
+    const std::pair<std::string_view, std::vector<table::Key>> cases[] = {
+        {"ActivityConf_900000279", {1, "x_cfg", 201, "award_show"}},
+        {"ActivityConf_900000297", {1, 301, "stageConf"}},
+        {"ActivityConf_900000301", {1, 301, "zk"}},
+        {"ActivityConf_900000301", {1, 301, "shop_item"}},
+        {"ActivityConf_900000304", {1, 301, "imgName"}},
+        {"ActivityConf_900000310", {1, 401, "max_draw_times"}},
+        {"ActivityConf_900000310", {1, 401, "preview_reward"}},
+        {"ActivityConf_900000316", {1, 401, 7}},
+        {"ActivityConf_900000317", {1, 401, "award_show"}},
+        {"ActivityConf_900000323", {1, 401, "item_cfg"}},
+        {"ActivityConf_900000325", {1, 401, "x_prize_cfg"}},
+        {"ActivityConf_900000325", {1, 401, "x_prize_cfg", 1}},
+        {"ActivityConf_900000338", {1, 501, "extra_prize"}},
+        {"ActivityConf_900000338", {1, 501, "pool"}},
+        {"ActivityConf_900000339", {1, 501, "x_fishing_cfg"}},
+        {"ActivityConf_900000339", {1, 501, "jp_award"}},
+        {"ActivityConf_900000340", {1, 501, "pool"}},
+        {"ActivityConf_900000340", {1, 501, "jp_price"}},
+        {"Festival13", {13, "modules", 1, "stageConf"}},
+        {"Festival13", {13, "modules", 1, "stageConf", 1}}};
+    for (const auto& [name, path] : cases) {
+        const table::Value& root = content().open(name).root();
+        const table::Value* value = &root;
+        for (const table::Key& key : path) value = &(*value)[key];
+        EXPECT_TRUE(value->as<table::Value::Map>() && !(*value)[1].isAbsent())
+            << name << ' ' << table::toString(path.back());
+    }
+}
+
 }  // namespace
 }  // namespace rules::activities

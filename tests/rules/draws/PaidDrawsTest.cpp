@@ -183,7 +183,7 @@ TEST(WishingTree, RisesAfter50And100Draws) {
 }
 
 TEST(PagodaClimb, StartsAgainAfterTheSummit) {
-    const PagodaClimb pagoda{.x_prize_cfg = std::vector<PagodaLayer>(3)};
+    const PagodaClimb pagoda{.x_prize_cfg = {{1, {}}, {2, {}}, {3, {}}}};
     EXPECT_EQ(layerAfter(pagoda, 2), 3);
     EXPECT_EQ(layerAfter(pagoda, 3), 1);
     for (const Int layer : {0, 4}) EXPECT_FALSE(layerAfter(pagoda, layer)) << layer;
@@ -192,7 +192,7 @@ TEST(PagodaClimb, StartsAgainAfterTheSummit) {
 
 TEST(PagodaClimb, ALargerLotWeighsLess) {
     std::vector<Int> weights;
-    for (const Pool& pool : *poolsOf(stageOf(kPagodaClimb, 401), 1)) {
+    for (const auto& [number, pool] : *poolsOf(stageOf(kPagodaClimb, 401), 1)) {
         for (const PoolEntry& entry : pool) weights.push_back(entry.w);
     }
     EXPECT_THAT(weights, ElementsAre(389, 195, 389, 195, 469, 234, 468, 234, 2000, 1667, 1333, 1453, 1126,

@@ -42,7 +42,7 @@ TEST(Festival, SellsEachPackOnceFromTheFourthMergeOn) {
     ASSERT_NE(packs, nullptr);
     EXPECT_EQ(packsFor(groupPurchase, mergeDay(9, 1)), packs);
 
-    const Pack& third = packs->at(2);
+    const Pack& third = packs->at(3);
     EXPECT_EQ(third.award.at(1), (activities::Reward{items::kBoundDiamonds, 9600}));
     EXPECT_EQ(offerOf(groupPurchase, third), (RechargeOffer{14, 3}));
     EXPECT_EQ(packRefusal(third, 0), std::nullopt);

@@ -83,13 +83,13 @@ TEST(MergeLoginGift, GoesByTheDayOfTheRunAndAsksFor50Rmb) {
                     Pointee(Rewards{{60700001, 25}, {60120031, 15}, {60021051}, {60014006, 3}, {60012005}}));
     }
     const auto due = loginPrizesDue(stages, mergeDay(4, 80), {.rechargedRmb = 49});
-    EXPECT_EQ(due.login, &stages.bodies.at(408).stageConf.at(2).loginPrize);
+    EXPECT_EQ(due.login, &stages.bodies.at(408).stageConf.at(3).loginPrize);
     EXPECT_EQ(due.recharge, nullptr);
     EXPECT_EQ(loginPrizesDue(stages, mergeDay(3, 35), {}).login, nullptr);
 }
 
 TEST(MergeMysteryShop, DrawsItsPreciousGoodsByTheStoredWeights) {
-    const activities::MysteryPool& precious = stageOf(kMergeMysteryShop, 301).award_show.at(0);
+    const activities::MysteryPool& precious = stageOf(kMergeMysteryShop, 301).award_show.at(1);
     EXPECT_EQ(activities::chanceOf(precious, 13), (Chance{313, 12220}));
     EXPECT_EQ(activities::chanceOf(precious, 22), (Chance{156, 12220}));
     EXPECT_EQ(salePrice(precious.at(22), 60), 1920);
@@ -117,9 +117,9 @@ TEST(ShoppingCart, CostsExactHundredthsOfOneToSixGoods) {
             << testing::PrintToString(listPrices);
     }
     // 0.58 times 100 falls just short of 58 as a floating-point number.
-    EXPECT_EQ(price({.zk = {0.58}}, {100}), 58);
+    EXPECT_EQ(price({.zk = {{1, 0.58}}}, {100}), 58);
     for (const double odd : {0.0, -0.5, 1e300, std::nan("")})
-        EXPECT_FALSE(price({.zk = {odd}}, {100})) << odd;
+        EXPECT_FALSE(price({.zk = {{1, odd}}}, {100})) << odd;
 }
 
 TEST(ShoppingCart, RefreshesTwentyTimesByHandAndSkipsTheMorningOfAMerge) {
@@ -175,7 +175,7 @@ TEST(PuzzleGift, TakesOnlyItsOwnMergesVouchers) {
     EXPECT_EQ(redeemRefusal(gift, 3, bag), Refusal::CannotAfford);
     EXPECT_EQ(redeemRefusal(gift, 4, bag), Refusal::NoSuchOffer);
     EXPECT_EQ(
-        contentsOf(gift.award_show.at(0)),
+        contentsOf(gift.award_show.at(1)),
         (Rewards{
             {60203062}, {60360007}, {kBoundDiamonds, 1000}, {60012005, 3}, {60021091, 25}, {60036805, 25}}));
     EXPECT_THAT(progressLines(gift, 137), ElementsAre(testing::HasSubstr("137")));
@@ -214,12 +214,12 @@ TEST(RushBuy, OffersChangeWithTheDay) {
     const RushOffers* first = offersOfTheDay(stages, mergeDay(4, 15));
     const RushOffers* second = offersOfTheDay(stages, mergeDay(4, 16));
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->at(3), (RushOffer{5760, 2888, {60017801, 8}}));
-    EXPECT_EQ(second->at(10), (RushOffer{16500, 9888, {60282001, 330}}));
-    EXPECT_EQ(second->at(11), (RushOffer{0, 4000, {60021037, 80}}));
-    EXPECT_EQ(formerPrice(first->at(0)), 3600);
-    EXPECT_FALSE(formerPrice(first->at(2)));
-    EXPECT_EQ(offersOfTheDay(stages, mergeDay(5, 77)), &stages.bodies.at(502).days.at(6));
+    EXPECT_EQ(first->at(4), (RushOffer{5760, 2888, {60017801, 8}}));
+    EXPECT_EQ(second->at(11), (RushOffer{16500, 9888, {60282001, 330}}));
+    EXPECT_EQ(second->at(12), (RushOffer{0, 4000, {60021037, 80}}));
+    EXPECT_EQ(formerPrice(first->at(1)), 3600);
+    EXPECT_FALSE(formerPrice(first->at(3)));
+    EXPECT_EQ(offersOfTheDay(stages, mergeDay(5, 77)), &stages.bodies.at(502).days.at(7));
     EXPECT_EQ(offersOfTheDay(stages, mergeDay(4, 22)), nullptr);
 
     EXPECT_EQ(offerRefusal(*first, 2, 1888), std::nullopt);
@@ -229,11 +229,11 @@ TEST(RushBuy, OffersChangeWithTheDay) {
 
 TEST(FlashSale, AsksTheSalePriceAndOnePurchaseCanPassSeveralMilestones) {
     const FlashSale& sale = stageOf(kFlashSale, 501);
-    EXPECT_EQ(offerRefusal(sale.pool.at(0), 11, 1), std::nullopt);
+    EXPECT_EQ(offerRefusal(sale.pool.at(1), 11, 1), std::nullopt);
     EXPECT_THAT(spendingPrizesDue(sale, 9999), IsEmpty());
     EXPECT_THAT(spendingPrizesDue(sale, 10000), ElementsAre(1));
     EXPECT_THAT(spendingPrizesDue(sale, 55000, {1}), ElementsAre(2, 3));
-    EXPECT_FALSE(discountLabel(sale.pool.at(0).at(0)));
+    EXPECT_FALSE(discountLabel(sale.pool.at(1).at(0)));
     EXPECT_EQ(discountLabel({.discount = "2x5"}), "2.5");
 }
 
@@ -241,7 +241,9 @@ TEST(SpecialGiftPacks, BareFileNamesResolveLikePaths) {
     const std::vector<PackImages> packs = packImages(stageOf(kSpecialGiftPacks, 301));
     ASSERT_EQ(packs.size(), 17);
     EXPECT_EQ(packs[11], (PackImages{"ui/images/hflb_s_7.png", "ui/jpg/merge_server_act/kflb_title_28.png"}));
-    EXPECT_EQ(packImages({{"a.png", "b.png"}, {"c.png"}}).size(), 1);
+    // A missing title does not move the later ones up.
+    EXPECT_THAT(packImages({{"a.png", "b.png"}, {{2, "c.png"}}}),
+                ElementsAre(PackImages{"ui/images/a.png"}, PackImages{"ui/images/b.png", "ui/images/c.png"}));
 }
 
 TEST(SupremeTreasury, AMetTaskWaitsForThoseBeforeIt) {

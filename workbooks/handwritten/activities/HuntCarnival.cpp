@@ -29,7 +29,7 @@ HuntCarnival write() {
             replaying({.mergeCounts = range(2, 6), .beginDay = 31, .days = 5, .stageCount = 6},
                       {{0, withoutRest(41, 5, range(6, 8))}, {1, withoutRest(61, 5, range(107, 112))}})};
     const auto stage = [&](Int key) {
-        return HuntStage{milestones(key, dayOfCode(calendar.x_stage_cfg.at(key).first).day)};
+        return keyedFromOne(milestones(key, dayOfCode(calendar.x_stage_cfg.at(key).first).day));
     };
     return {calendar, bodiesOf(calendar, stage)};
 }

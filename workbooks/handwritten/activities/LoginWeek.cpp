@@ -31,7 +31,7 @@ LoginGift loginGift(Int mergeCount, const LoginWeek& week) {
                                {60021051},
                                {60014006, larger ? 3 : 2},
                                {60012005}};
-        gift.stageConf.push_back({step + 1, login, {kDailyRmb, recharge}});
+        gift.stageConf.add(step + 1, {step + 1, login, {kDailyRmb, recharge}});
     }
     return gift;
 }

@@ -18,7 +18,7 @@ MysteryPool inThreeSizes(Int unitPrice, const std::vector<GoodsKinds>& kinds) {
 }
 
 MysteryShop mysteryShop(const std::vector<MysteryPool>& pools) {
-    return {.des = "每次购买随机增加1-5点幸运值，幸运值满后必出10倍暴击", .award_show = pools};
+    return {.des = "每次购买随机增加1-5点幸运值，幸运值满后必出10倍暴击", .award_show = keyedFromOne(pools)};
 }
 
 }  // namespace workbooks::activities

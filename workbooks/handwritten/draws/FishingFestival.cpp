@@ -22,10 +22,10 @@ FishingFestival stage() {
     return {.des = "活动期间参与寻宝可获得鱼饵，消耗鱼饵垂钓必得奖励，海域越高奖励越丰厚",
             .x_fishing_itemtype = 60625002,
             .lang_id = 836,
-            .x_fishing_cfg = {{.name = "初级海域", .req_num = 1, .max_weight = 50},
-                              {.name = "中级海域", .req_num = 3, .max_weight = 50},
-                              {.name = "高级海域", .req_num = 5, .max_weight = 100}},
-            .jp_award = {lowSea, middleSea, highSea},
+            .x_fishing_cfg = {{1, {.name = "初级海域", .req_num = 1, .max_weight = 50}},
+                              {2, {.name = "中级海域", .req_num = 3, .max_weight = 50}},
+                              {3, {.name = "高级海域", .req_num = 5, .max_weight = 100}}},
+            .jp_award = {{1, lowSea}, {2, middleSea}, {3, highSea}},
             .x_fishing_wt_prize = catchMilestones()};
 }
 

@@ -24,8 +24,8 @@ LotusPond stage(Int mergeCount, const PondPrizes& prizes) {
                        kRmbPerOpening),
                    .req_rmb = kRmbPerOpening,
                    .extra_prize = milestonesAt<OpeningMilestone>(openings, prizes.milestones),
-                   .pool = {announced(poolOf(prizes.topPool)), materials}};
-    for (const Int item : prizes.shown) pond.jp_price.push_back({item});
+                   .pool = {{1, announced(poolOf(prizes.topPool))}, {2, materials}}};
+    for (const auto [step, item] : numbered(prizes.shown)) pond.jp_price.add(step + 1, {item});
     return pond;
 }
 

@@ -43,8 +43,9 @@ PagodaClimb stage(Int mergeCount, const std::vector<Pool>& firstPools, const Mil
         .x_req_rmb_per_draw = kRmbPerTry,
         .big_prize =
             milestonesAt<SummitMilestone>({2, 3, 5, 8, 10, 15, 20, 40, 60, 80, 100, 120}, summitPrizes)};
-    Int layer = 0;
-    for (const Pool& pool : firstPools) pagoda.x_prize_cfg.push_back({pool, supplies(mergeCount, ++layer)});
+    for (const auto& [layer, pool] : keyedFromOne(firstPools)) {
+        pagoda.x_prize_cfg.add(layer, {{1, pool}, {2, supplies(mergeCount, layer)}});
+    }
     return pagoda;
 }
 

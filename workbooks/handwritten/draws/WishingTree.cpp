@@ -43,9 +43,9 @@ WishingTree stage(const TreePrizes& prizes) {
                              prizes.rare});
 
     return {.x_req_rmb_per_draw = 20,
-            .max_draw_times = {50, 100},
+            .max_draw_times = {{1, 50}, {2, 100}},
             .lang_id = prizes.ruleText,
-            .preview_reward = {first, second, top},
+            .preview_reward = {{1, first}, {2, second}, {3, top}},
             .JP_reward = {marked.begin(), marked.end()}};
 }
 

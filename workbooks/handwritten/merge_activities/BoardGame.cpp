@@ -25,8 +25,8 @@ BoardGame stage(Int mergeCount, const Ids& lastPrizes) {
     BoardGame board{.des =
                         fmt::format("活动期间每寻宝一次获得{}积分，消耗积分即可前进，沿途经过的奖励全部归你",
                                     kBoardPointsPerHunt)};
-    for (const auto [step, prize] : numbered(lastPrizes)) {
-        board.item_cfg.push_back(layer(step + 1, mergeMaterial(mergeCount), prize));
+    for (const auto& [n, prize] : keyedFromOne(lastPrizes)) {
+        board.item_cfg.add(n, layer(n, mergeMaterial(mergeCount), prize));
     }
     return board;
 }

@@ -52,9 +52,10 @@ FlashSale stage(Int mergeCount, Int grandPrize, const Ids& rarities) {
                             {60035101, 100},
                             {60100003, 50},
                             {60060005, 20}};
-    return {.extra_prize = milestones(grandPrize),
-            .pool = {giveaways(mergeCount), reduced(10000, 35, materials),
-                     reduced(40000, 55, oneOfEach(rarities))}};
+    return {.extra_prize = keyedFromOne(milestones(grandPrize)),
+            .pool = {{1, giveaways(mergeCount)},
+                     {2, reduced(10000, 35, materials)},
+                     {3, reduced(40000, 55, oneOfEach(rarities))}}};
 }
 
 StagedActivity<FlashSale> write() {

@@ -22,9 +22,9 @@ PuzzleGift stage(Int mergeCount, Int title, Int grandPrize) {
     // clang-format on
 
     return {.des = "活动期间参与寻宝可获得拼图券，集齐拼图券即可兑换豪礼",
-            .award_show = {{{voucher, 1}, {title}, small},
-                           {{voucher, 3}, {60202002 + 10 * mergeCount}, middle[mergeCount]},
-                           {{voucher, 5}, {grandPrize}, large[mergeCount]}},
+            .award_show = {{1, {{voucher, 1}, {title}, small}},
+                           {2, {{voucher, 3}, {60202002 + 10 * mergeCount}, middle[mergeCount]}},
+                           {3, {{voucher, 5}, {grandPrize}, large[mergeCount]}}},
             .req = {"今日已消耗屠魔令%s点"},
             .jump_id = 10608};
 }

@@ -16,14 +16,14 @@ RushOffers offersOf(DayItem day, Int material) {
     const Keyed<Ids> countsByUnitValue{{50, {50, 100, 120, 150, 220, 250, 300, 330}},
                                        {100, {25, 50, 60, 75, 110, 125, 150, 165}},
                                        {720, {5, 8, 8, 10, 16, 18, 20, 25}}};
-    RushOffers offers;
+    std::vector<RushOffer> offers;
     for (const auto [step, count] : numbered(countsByUnitValue.at(day.unitValue))) {
         offers.push_back({count * day.unitValue, prices[step], {day.item, count}});
         if (step % 2 == 0) continue;
         const Int group = step / 2 + 1;
         offers.push_back({.req_diamond = 1000 * group, .sp_award_show = {material, 20 * group}});
     }
-    return offers;
+    return keyedFromOne(offers);
 }
 
 RushBuy stage(Int key) {
@@ -32,8 +32,8 @@ RushBuy stage(Int key) {
                                       {60035101, 100}, {60293001, 50}, {60052002, 100},
                                       {60017802, 720}, {60161001, 50}};
     RushBuy rush{.des = "限时抢购，买得越多送得越多，商品每日24点更新"};
-    for (const DayItem day : turnOf(key, inTurn, kDaysPerWeek)) {
-        rush.days.push_back(offersOf(day, newestMaterial(merges)));
+    for (const auto& [day, item] : keyedFromOne(turnOf(key, inTurn, kDaysPerWeek))) {
+        rush.days.add(day, offersOf(item, newestMaterial(merges)));
     }
     return rush;
 }

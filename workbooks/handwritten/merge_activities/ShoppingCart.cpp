@@ -43,11 +43,11 @@ std::vector<CartPool> goods(Int key) {
 
 ShoppingCart stage(Int key) {
     return {.des =
-                "购物车内1件商品享7.5折，3件享6.5折，6件享4."
-                "5折；每日可手动刷新20次，10点、15点、20点自动刷新商品",
+                "购物车内1件商品享7.5折，3件享6.5折，6件享4.5折；"
+                "每日可手动刷新20次，10点、15点、20点自动刷新商品",
             .max_flushCnt = 20,
-            .zk = {0.75, 0.70, 0.65, 0.60, 0.50, 0.45},
-            .shop_item = goods(key),
+            .zk = {{1, 0.75}, {2, 0.70}, {3, 0.65}, {4, 0.60}, {5, 0.50}, {6, 0.45}},
+            .shop_item = keyedFromOne(goods(key)),
             .flushTime = {TimeOfDay{100000}, TimeOfDay{150000}, TimeOfDay{200000}},
             .flushTime2 = {TimeOfDay{150000}, TimeOfDay{200000}}};
 }

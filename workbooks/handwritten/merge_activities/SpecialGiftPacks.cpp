@@ -45,9 +45,9 @@ GiftPacks stage(Int key) {
     packs.resize(packs.size() - (stageNumberOf(key) - 1));
 
     GiftPacks body;
-    for (const auto& [picture, title] : packs) {
-        body.topIconPath.push_back(picture);
-        body.imgName.push_back(title);
+    for (const auto& [number, pack] : keyedFromOne(packs)) {
+        body.topIconPath.push_back(pack.picture);
+        body.imgName.add(number, pack.title);
     }
     return body;
 }
