@@ -69,8 +69,9 @@ template <class FirstRecord>
 void lookUpMonsters(benchmark::State& state, FirstRecord firstRecord) {
     constexpr std::size_t kDraws = 1 << 16;
     std::vector<Int> keys;
-    for (const Tables tables(kTableFolder); const DropGroup group : tables[DropShowData])
+    for (const Tables tables(kTableFolder); const DropGroup group : tables[DropShowData]) {
         keys.push_back(group.key());
+    }
     std::mt19937 random(1);
     std::vector<Int> monsters(kDraws);
     for (Int& monster : monsters) monster = keys[random() % keys.size()];

@@ -101,8 +101,9 @@ public:
     std::shared_ptr<Picture> renderText(const std::string& text, const std::string& fontPath, int size,
                                         Color color) override {
         auto& font = fonts_[{fontPath, size}];
-        if (!font)
+        if (!font) {
             font.reset(checked(TTF_OpenFont(fontPath.c_str(), size), "cannot load the font " + fontPath));
+        }
         const SDL_Color ink{color.r, color.g, color.b, SDL_ALPHA_OPAQUE};
         return pictureOf(checked(TTF_RenderUTF8_Blended(font.get(), text.empty() ? " " : text.c_str(), ink),
                                  "cannot draw text in the font " + fontPath));

@@ -34,8 +34,9 @@ std::string failureOf(CURL* handle, CURLcode result) {
 
 struct HttpClient::State {
     State() {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
             throw std::runtime_error("cannot start libcurl");
+        }
         multi = curl_multi_init();
         jsonHeaders =
             curl_slist_append(curl_slist_append(nullptr, "Content-Type: application/json"), "Expect:");

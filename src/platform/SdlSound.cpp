@@ -54,8 +54,9 @@ private:
     bool openDevice() {
         if (!hasDevice_) {
             hasDevice_ = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
-            if (!*hasDevice_)
+            if (!*hasDevice_) {
                 host_.writeLog(std::string("no sound device, running silent: ") + SDL_GetError());
+            }
         }
         return *hasDevice_;
     }

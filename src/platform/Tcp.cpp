@@ -36,8 +36,9 @@ public:
     /// A write that fails is left for the pending read to report.
     void flush() {
         asio::error_code ignored;
-        if (connected_ && !unsent_.empty())
+        if (connected_ && !unsent_.empty()) {
             unsent_.erase(0, socket_.write_some(asio::buffer(unsent_), ignored));
+        }
     }
 
     void close() {

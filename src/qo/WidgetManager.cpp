@@ -63,8 +63,9 @@ void WidgetManager::loadUIResourceConfig(const std::string& path) {
 
 const Style& WidgetManager::style(const std::string& name) const {
     const auto found = styles_.find(name);
-    if (found == styles_.end())
+    if (found == styles_.end()) {
         throw std::runtime_error(fmt::format("{}: no style \"{}\"", configPath_, name));
+    }
     return found->second;
 }
 

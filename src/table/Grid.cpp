@@ -31,8 +31,9 @@ Grid::Column Grid::readColumn(ByteReader& in) const {
     const bool inHeap = in.read<std::uint8_t>() != 0;
     const unsigned offset = in.read<std::uint16_t>();
     const unsigned bits = in.read<std::uint8_t>();
-    if (bits > kMaxCellBits || offset + bits > rowBytes_ * 8)
+    if (bits > kMaxCellBits || offset + bits > rowBytes_ * 8) {
         throw TableError("a column lies outside its row");
+    }
     return {.mask = (std::uint64_t{1} << bits) - 1,
             .base = in.read<std::uint64_t>(),
             .byte = static_cast<std::uint16_t>(offset / 8),

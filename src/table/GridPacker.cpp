@@ -155,8 +155,9 @@ private:
         }
         // The fullest buckets choose first, while most slots are free.
         std::multimap<std::size_t, std::size_t, std::greater<>> bySize;
-        for (std::size_t bucket = 0; bucket < buckets.size(); ++bucket)
+        for (std::size_t bucket = 0; bucket < buckets.size(); ++bucket) {
             bySize.emplace(buckets[bucket].size(), bucket);
+        }
 
         const std::size_t slotBits = std::bit_width(rows_.size());
         std::string seeds(buckets.size() * sizeof(std::uint16_t), '\0');

@@ -37,8 +37,9 @@ const Value& Value::operator[](const Key& key) const {
 
 void addEntry(Value::Map& map, Key key, Value value) {
     if (value.isAbsent()) return;
-    if (std::any_of(map.begin(), map.end(), [&](const Value::Entry& e) { return e.key == key; }))
+    if (std::any_of(map.begin(), map.end(), [&](const Value::Entry& e) { return e.key == key; })) {
         throwWrittenTwice(key);
+    }
     map.push_back({std::move(key), std::move(value)});
 }
 

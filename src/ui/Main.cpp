@@ -27,8 +27,9 @@ bool Main::boot() {
 void Main::main() {
     platform::Host& host = Director::getSingletonPtr()->host();
     // Compiled code crashes the client on that processor.
-    if (host.platformCode() == platform::PlatformCode::Android && host.architecture() == "arm64")
+    if (host.platformCode() == platform::PlatformCode::Android && host.architecture() == "arm64") {
         host.disableJit();
+    }
 
     requireNeed();
     globals().updateUtil->uploadLoginStep(core::UpdateUtil::LOGIN_STEP_OPEN);

@@ -30,8 +30,9 @@ void onWidgetTouchBegan(const qo::WidgetEvent& event) {
 }
 
 void onWidgetTouchEnded(const qo::WidgetEvent& event) {
-    if (getsFeedback(event))
+    if (getsFeedback(event)) {
         event.widget.runAction(qo::Sequence::createWithTwoActions(scaleTo(0.9f), scaleTo(1)));
+    }
 }
 
 void onWidgetClicked(const qo::WidgetEvent&) {

@@ -86,8 +86,9 @@ TEST_F(Services, TheLoginViewOpensWhateverTheUpdateServiceDoes) {
         {ok("[1, 2"), "the answer names no version"},
         {ok(std::string(100000, ' ')), "the answer is too long"},
         {"HTTP/1.1 503 Busy\r\n\r\n", "status 503"}};
-    for (const auto& [answer, reason] : answers)
+    for (const auto& [answer, reason] : answers) {
         expectLoginDespite(LoopbackServer(answering(answer)).url(), reason);
+    }
 
     config.NetworkTimeoutMs = std::chrono::milliseconds(200);
     expectLoginDespite(LoopbackServer().url(), "Timeout");

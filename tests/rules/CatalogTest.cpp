@@ -8,8 +8,9 @@ namespace {
 
 TEST(Catalog, NamesExactlyTheExportedTables) {
     std::vector<std::string> exported;
-    for (const auto& file : std::filesystem::directory_iterator(TABLE_DIR))
+    for (const auto& file : std::filesystem::directory_iterator(TABLE_DIR)) {
         exported.push_back(file.path().stem());
+    }
     std::sort(exported.begin(), exported.end());
     EXPECT_THAT(tableNames(), testing::ElementsAreArray(exported));
 }

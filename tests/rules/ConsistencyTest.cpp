@@ -27,14 +27,16 @@ void visitMaps(const Value& value, const std::string& path, const MapVisitor& vi
         for (const auto& [key, inner] : *map) visitMaps(inner, path + "/" + table::toString(key), visit);
     } else if (const auto* list = value.as<Value::List>();
                list && !list->empty() && !list->front().as<Int>()) {
-        for (std::size_t i = 0; i < list->size(); ++i)
+        for (std::size_t i = 0; i < list->size(); ++i) {
             visitMaps((*list)[i], fmt::format("{}/{}", path, i + 1), visit);
+        }
     }
 }
 
 void forEveryMap(const MapVisitor& visit) {
-    for (const std::string_view name : tableNames())
+    for (const std::string_view name : tableNames()) {
         visitMaps(content().open(name).root(), std::string(name), visit);
+    }
 }
 
 /// The integers of a field that holds one, or a list of them.

@@ -67,8 +67,9 @@ protected:
 
     int logged(const std::string& text) const {
         int count = 0;
-        for (std::size_t at = host.log.find(text); at != host.log.npos; at = host.log.find(text, at + 1))
+        for (std::size_t at = host.log.find(text); at != host.log.npos; at = host.log.find(text, at + 1)) {
             ++count;
+        }
         return count;
     }
 

@@ -11,8 +11,9 @@ using Boot = support::ClientTest;
 TEST_F(Boot, LoadsOnlyWhatTheUpdateNeedsOnceForEachName) {
     int classSetUps = 0;
     create();
-    for (const char* name : {"core.Class", "core/Class"})
+    for (const char* name : {"core.Class", "core/Class"}) {
         globals().modules.define(name, [&] { ++classSetUps; });
+    }
     host.time = std::chrono::milliseconds(1234);
     boot();
     client->bootModule().requireNeed();

@@ -1,5 +1,6 @@
 #include "common/ByLevel.h"
 #include "common/Workbook.h"
+#include "rules/attributes/AttributeTables.h"
 #include "rules/goals/Achievements.h"
 
 namespace workbooks::goals {
@@ -14,7 +15,7 @@ void write(RowSheet<AchievementLevel>& sheet) {
                          47000, 50900, 54700, 58600, 62400, 66300};
     // clang-format on
     for (const Int level : points.levels()) {
-        sheet.add(level, {.req_value = points[level], .attr_id = 1560100000 + level});
+        sheet.add(level, {.req_value = points[level], .attr_id = attributes::attributeSetId(156, 1, level)});
     }
 
     for (const Int level : {10, 20}) {

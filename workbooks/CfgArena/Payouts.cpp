@@ -9,8 +9,9 @@ std::vector<Rung> rungs() {
     const Ids factors = join({range(45, 70, 5), range(79, 85, 2), range(92, 120, 2)});
 
     std::vector<Rung> all;
-    for (const Grade& grade : grades())
+    for (const Grade& grade : grades()) {
         all.push_back({grade.number, grade.name, grade.color, factors.at(all.size())});
+    }
     for (Int place = kTopPlaces; place >= 1; --place) {
         all.push_back({kTopPlaceBase + place, topPlaceName(place), kTopPlaceColor, factors.at(all.size())});
     }

@@ -60,8 +60,9 @@ AttributeSet everyCodeWeights() {
 }
 
 void write(AttributeSheet& sheet) {
-    for (const Profession profession : kProfessions)
+    for (const Profession profession : kProfessions) {
         sheet.add(codeOf(profession), professionWeights(profession));
+    }
     sheet.add(kEveryCodeWeights, everyCodeWeights());
 }
 

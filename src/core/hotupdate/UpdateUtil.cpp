@@ -24,8 +24,9 @@ void logVersion(const platform::HttpResponse& response) {
     if (!response.failure.empty()) return logFailure("version", response.failure);
     const json answer = json::parse(response.body, nullptr, false);
     const auto version = answer.find("version");
-    if (version == answer.end() || !version->is_string())
+    if (version == answer.end() || !version->is_string()) {
         return logFailure("version", "the answer names no version");
+    }
     qo::logInfo("update service: server version " + textOf(*version));
 }
 

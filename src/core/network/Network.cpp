@@ -51,8 +51,9 @@ void Network::sendMsg(PacketID id, std::int32_t value) {
     const auto number = static_cast<std::uint16_t>(id);
     const std::string frame = bigEndian(kIdSize + kValueSize, kLengthSize) + bigEndian(number, kIdSize) +
                               bigEndian(static_cast<std::uint32_t>(value), kValueSize);
-    if (!tcp_.send(frame))
+    if (!tcp_.send(frame)) {
         qo::logInfo(fmt::format("network: offline, message {} with {} is not sent", number, value));
+    }
 }
 
 void Network::onConnected() {

@@ -39,8 +39,9 @@ std::vector<OpenSection> sectionsInForce(const Tables& tables, const BundleTable
         const std::optional<Int> served = section.head.hfCnt ? section.head.hfCnt : table.mergeCount;
         if (key == table.switchedOff || bodyAs<PanelTexts>(section)) continue;
         if (served && served != age.mergeCount) continue;
-        if (const auto day = dayOfWindow(section.head, bundle.time_type, age))
+        if (const auto day = dayOfWindow(section.head, bundle.time_type, age)) {
             open.push_back({key, *day, &section});
+        }
     }
     return open;
 }

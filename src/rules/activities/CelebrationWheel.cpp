@@ -22,8 +22,9 @@ Int pointsEarned(const CelebrationWheel& wheels, Int rechargedRmb) {
 
     const std::optional<TimesPaid> draws = timesPaid(diamonds, wheels.req_Score);
     Int points = 0;
-    if (!draws || __builtin_mul_overflow(draws->times, wheels.award[0].needScore.value_or(0), &points))
+    if (!draws || __builtin_mul_overflow(draws->times, wheels.award[0].needScore.value_or(0), &points)) {
         return 0;
+    }
     return points;
 }
 

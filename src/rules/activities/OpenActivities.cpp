@@ -18,8 +18,9 @@ struct CalendarOnly {
 };
 
 const Calendar& calendarOf(const Tables& tables, const Configuration& configuration) {
-    if (configuration.layout == Layout::SubActivity)
+    if (configuration.layout == Layout::SubActivity) {
         return tables[table::HandWritten<Calendar>{configuration.name}];
+    }
     return tables[table::HandWritten<CalendarOnly>{configuration.name}].calendar;
 }
 

@@ -120,8 +120,9 @@ std::vector<Int> milestonesDue(const List& milestones, Int Milestone::*threshold
                                const IdSet& claimed = {}) {
     std::vector<Int> due;
     for (Int position = 1; position <= std::ssize(milestones); ++position) {
-        if (milestones[position - 1].*threshold <= count && !claimed.contains(position))
+        if (milestones[position - 1].*threshold <= count && !claimed.contains(position)) {
             due.push_back(position);
+        }
     }
     return due;
 }

@@ -22,8 +22,9 @@ std::optional<Int> arenaStage(const Tables& tables, ServerAge age) {
     const Int merges = std::min(age.mergeCount, mostMerges);
     for (const ArenaStage& stage : stages) {
         if (stage.down_merge_times <= merges && merges <= stage.up_merge_times &&
-            windowMet(stage.down_merge_days, stage.up_merge_days, age.mergeDay))
+            windowMet(stage.down_merge_days, stage.up_merge_days, age.mergeDay)) {
             return stage.id;
+        }
     }
     return std::nullopt;
 }

@@ -11,8 +11,9 @@ std::optional<Prize> standingPrize(const Tables& tables, const table::TwoLevels<
     const std::optional<Int> stage = arenaStage(tables, age);
     if (!stage) return std::nullopt;
     const Group<Prize> rows = tables[prizes].find(*stage);
-    if (standing.rank >= 1 && standing.rank <= kTopPlaces)
+    if (standing.rank >= 1 && standing.rank <= kTopPlaces) {
         return rows.findBy(&Prize::level, kTopPlaceBase + standing.rank);
+    }
     if (standing.grade > kTopPlaceBase) return std::nullopt;
     return rows.findBy(&Prize::level, standing.grade);
 }

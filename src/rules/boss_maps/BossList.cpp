@@ -27,8 +27,9 @@ std::optional<ListPlace> listPlace(const BossMap& map) {
 BossList::BossList(const Rows<BossMap>& maps) {
     entries_.reserve(maps.size());
     for (const BossMap& map : maps) {
-        if (const auto place = listPlace(map))
+        if (const auto place = listPlace(map)) {
             entries_.push_back({*place, map.mapId, map.type, routeTo(map).teleportId});
+        }
     }
     std::ranges::stable_sort(entries_, {}, &Entry::place);
 }

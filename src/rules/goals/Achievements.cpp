@@ -20,8 +20,9 @@ std::optional<attributes::AttributeSet> achievementBonus(const Tables& tables, I
 std::vector<Int> levelPrizesDue(const Tables& tables, Int points, const IdSet& claimed) {
     std::vector<Int> due;
     for (const AchievementLevel& level : tables[AchievementData]) {
-        if (level.req_value <= points && prizeOf(level) && !claimed.contains(level.level))
+        if (level.req_value <= points && prizeOf(level) && !claimed.contains(level.level)) {
             due.push_back(level.level);
+        }
     }
     return due;
 }

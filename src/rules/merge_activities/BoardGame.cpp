@@ -19,8 +19,9 @@ std::optional<activities::TimesPaid> movesPaid(const BoardGame& board, Int layer
 
 std::optional<BoardMove> advance(const BoardGame& board, BoardPlace from, Int squares) {
     const BoardLayer* layer = board.item_cfg.find(from.layer);
-    if (!layer || squares < 1 || from.square < 0 || from.square >= std::ssize(layer->items))
+    if (!layer || squares < 1 || from.square < 0 || from.square >= std::ssize(layer->items)) {
         return std::nullopt;
+    }
 
     const Int last = std::ssize(layer->items);
     const Int reached = from.square + std::min(squares, last - from.square);

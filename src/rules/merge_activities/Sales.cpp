@@ -44,7 +44,7 @@ std::vector<Int> spendingPrizesDue(const FlashSale& sale, Int diamondsSpent, con
                                      claimed);
 }
 
-std::vector<PackImages> packImages(const GiftPacks& packs) {
+std::vector<PackImages> packImages(const SpecialGiftPacks& packs) {
     std::vector<PackImages> images;
     for (const std::string& picture : packs.topIconPath) {
         const std::string* title = packs.imgName.find(std::ssize(images) + 1);

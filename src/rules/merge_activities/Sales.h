@@ -79,15 +79,15 @@ std::optional<std::string> discountLabel(const SaleGoods& goods);
 std::vector<Int> spendingPrizesDue(const FlashSale& sale, Int diamondsSpent, const IdSet& claimed = {});
 
 /// The pictures and titles of the packs on sale. Their contents and prices come from the server.
-struct GiftPacks {
+struct SpecialGiftPacks {
     std::vector<std::string> topIconPath;
     /// By the position in `topIconPath`, from 1.
     Keyed<std::string> imgName;
 
-    TABLE_RECORD(GiftPacks, topIconPath, imgName);
+    TABLE_RECORD(SpecialGiftPacks, topIconPath, imgName);
 };
 
-inline constexpr StagedTable<GiftPacks> kSpecialGiftPacks{"ActivityConf_900000304"};
+inline constexpr StagedTable<SpecialGiftPacks> kSpecialGiftPacks{"ActivityConf_900000304"};
 
 /// Paths from the resource root.
 struct PackImages {
@@ -98,6 +98,6 @@ struct PackImages {
 };
 
 /// The packs in list order, one for each picture.
-std::vector<PackImages> packImages(const GiftPacks& packs);
+std::vector<PackImages> packImages(const SpecialGiftPacks& packs);
 
 }  // namespace rules::merge_activities

@@ -13,8 +13,9 @@ std::optional<Int> cartPercent(const ShoppingCart& shop, Int goodsCount) {
 std::optional<Int> cartPrice(const ShoppingCart& shop, const std::vector<CartGoods>& cart) {
     Int sum = 0;
     for (const CartGoods& goods : cart) {
-        if (goods.req_diamond < 0 || __builtin_add_overflow(sum, goods.req_diamond, &sum))
+        if (goods.req_diamond < 0 || __builtin_add_overflow(sum, goods.req_diamond, &sum)) {
             return std::nullopt;
+        }
     }
     const std::optional<Int> percent = cartPercent(shop, std::ssize(cart));
     return percent ? activities::percentOf(sum, *percent) : std::nullopt;

@@ -12,8 +12,9 @@ std::optional<Text> draw(const Rows<Fragment>& list, Text Fragment::*text, const
 }  // namespace
 
 std::optional<Text> randomFragment(const Tables& tables, Sex sex, const RandomSource& random) {
-    if (sex == Sex::Male)
+    if (sex == Sex::Male) {
         return draw(tables[AdjectivenamelistManData], &MaleFragment::adjectivenamelist_man, random);
+    }
     return draw(tables[AdjectivenamelistWomanData], &FemaleFragment::adjectivenamelist_woman, random);
 }
 

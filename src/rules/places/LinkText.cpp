@@ -27,8 +27,9 @@ std::optional<Link> parseLinkText(std::string_view text) {
     text.remove_prefix(1);
 
     const std::optional<std::string_view> label = takeField(text, ':');
-    if (!label || label->empty() || label->find_first_of(" \t\r\n,{}") != std::string_view::npos)
+    if (!label || label->empty() || label->find_first_of(" \t\r\n,{}") != std::string_view::npos) {
         return std::nullopt;
+    }
 
     std::array<Int, 6> numbers{};
     for (Int& number : numbers) {

@@ -142,8 +142,9 @@ void expectABodyForEachStage(const Staged& stages) {
         EXPECT_TRUE(body && body == stageBodies(stages).find(key)) << "stage " << key;
     }
     for (const auto& [mergeCount, cycle] : stages.calendar.x_round_cfg.value_or(Cycles{})) {
-        for (const Int key : cycle.round_stage)
+        for (const Int key : cycle.round_stage) {
             EXPECT_TRUE(stageBodies(stages).contains(key)) << "stage " << key;
+        }
     }
 }
 

@@ -43,8 +43,9 @@ TEST(ActivityRecords, JumpIdsSplitOnlyInTheirOwnForm) {
 
 TEST(ActivityRecords, TimesAndWeekdays) {
     EXPECT_EQ(secondsSinceMidnight(TimeOfDay{121005}), 12 * 3600 + 10 * 60 + 5);
-    for (const Int time : {-1, 60, 126000, 240000})
+    for (const Int time : {-1, 60, 126000, 240000}) {
         EXPECT_FALSE(secondsSinceMidnight(TimeOfDay{time})) << time;
+    }
 
     const std::pair<Int, bool> times[] = {{115959, false}, {120000, true}, {120959, true}, {121000, false}};
     for (const auto& [now, open] : times) {

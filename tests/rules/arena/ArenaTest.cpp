@@ -75,9 +75,10 @@ TEST(ArenaPrizes, ATopPlaceIsPaidInsteadOfTheGrade) {
 
 TEST(ArenaPrizes, CareerRangesHoldBothEnds) {
     for (const auto& [rank, points] :
-         {std::pair{1, 10000}, {3, 10000}, {4, 5000}, {1000, 200}, {1001, 100}, {2000, 100}})
+         {std::pair{1, 10000}, {3, 10000}, {4, 5000}, {1000, 200}, {1001, 100}, {2000, 100}}) {
         EXPECT_THAT(itemsOf(careerPrize(content(), rank).value()), ElementsAre(ItemAmount{19, points}))
             << rank;
+    }
     EXPECT_FALSE(careerPrize(content(), 0));
     EXPECT_FALSE(careerPrize(content(), 2001));
 }
@@ -86,8 +87,9 @@ TEST(ArenaPrizes, OneOffPrizesAreTheSameOnEveryServer) {
     EXPECT_THAT(itemsOf(firstStagePrize(content(), 11).value()),
                 ElementsAre(ItemAmount{16, 17500}, ItemAmount{1, 6000}));
     EXPECT_FALSE(firstStagePrize(content(), 21));
-    for (const auto& prize : {firstWinPrize(content()), fiveChallengePrize(content())})
+    for (const auto& prize : {firstWinPrize(content()), fiveChallengePrize(content())}) {
         EXPECT_THAT(itemsOf(prize.value()), ElementsAre(ItemAmount{19, 5000}, ItemAmount{60012003, 1}));
+    }
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ AttributeSet row(Int key) {
 /// What a code gains from each row to the next.
 std::vector<Int> steps(Code code, Int firstKey, Int lastKey, Int keyStep = 1) {
     std::vector<Int> gains;
-    for (Int key = firstKey; key < lastKey; key += keyStep)
+    for (Int key = firstKey; key < lastKey; key += keyStep) {
         gains.push_back(row(key + keyStep)[code] - row(key)[code]);
+    }
     return gains;
 }
 
@@ -216,8 +217,9 @@ TEST(AttributeContent, TheProfessionsRowsOfASetRateAlike) {
     int compared = 0;
     forEachRow([&](Int key, const AttributeSet& warriors) {
         const Int place = rowKey(key, Warrior) - key;
-        if (place == 0 || key / place % 10 != codeOf(Warrior) || unbalanced.contains(tableNumberOf(key)))
+        if (place == 0 || key / place % 10 != codeOf(Warrior) || unbalanced.contains(tableNumberOf(key))) {
             return;
+        }
         const double rating = rateAttributeSet(content(), warriors, Warrior);
         for (const Profession profession : {Magic, Priest}) {
             const std::optional<AttributeSet> set = resolveAttributeSet(content(), key - place, profession);
@@ -282,8 +284,9 @@ TEST(AttributeContent, StepsGrowBetweenTheirBounds) {
 
 TEST(AttributeContent, TiedTablesKeepTheirProportion) {
     for (Int level = 1; level <= 27; ++level) {
-        for (const Code code : kCodes)
+        for (const Code code : kCodes) {
             EXPECT_NEAR(row(1750010000 + level)[code], row(1740010000 + level)[code] * 31 / 30.0, 1) << level;
+        }
     }
     for (Int level = 1; level <= 30; ++level) {
         const Int attack = row(1790110000 + level)[c];

@@ -43,8 +43,9 @@ TEST(AttributeSets, WeightRowsHoldTheirCodes) {
         EXPECT_EQ(weights[key].as<table::Value::Map>()->size(), codes) << key;
     }
     std::map<Int, int> codesByWeight;
-    for (const Code code : kCodes)
+    for (const Code code : kCodes) {
         ++codesByWeight[content()[AttributeData0].find(kEveryCodeWeights).value()[code]];
+    }
     EXPECT_EQ(codesByWeight, (std::map<Int, int>{{10000, 68}, {20000, 28}, {40000, 29}, {160000, 2}}));
 
     const AttributeSet priest = content()[AttributeData0].find(4).value();

@@ -196,8 +196,9 @@ TEST(BossMap, LevelWindowsSlideAlongASeries) {
     for (const Case& each : cases) {
         std::vector<Int> open;
         for (const BossList::Entry& entry : list.group(each.listGroup)) {
-            if (!entryRefusal(row(entry.mapId), {PackedLevel{each.level}}, openDay(30)))
+            if (!entryRefusal(row(entry.mapId), {PackedLevel{each.level}}, openDay(30))) {
                 open.push_back(entry.mapId);
+            }
         }
         EXPECT_EQ(open, each.open) << "group " << each.listGroup << ", level " << each.level;
     }
@@ -217,8 +218,9 @@ TEST(BossList, OrdersMapsByGroupAndPlace) {
     EXPECT_EQ(list.mapAt({1, 99}), 482);
     EXPECT_EQ(list.mapAt({2, 0}), 483);
     EXPECT_EQ(list.mapAt({55, 99}), 3049);
-    for (const ListPlace gap : {ListPlace{0, 0}, {1, 79}, {1, 100}, {21, 12}, {62, 22}})
+    for (const ListPlace gap : {ListPlace{0, 0}, {1, 79}, {1, 100}, {21, 12}, {62, 22}}) {
         EXPECT_FALSE(list.mapAt(gap));
+    }
 
     EXPECT_THAT(list.mapsOfCategory(34), ElementsAre(2750, 2751, 2752, 1500, 1501, 1502));
     EXPECT_THAT(list.mapsOfTeleport(2010), ElementsAre(714, 2064));

@@ -173,10 +173,12 @@ TEST(WishingTree, RisesAfter50And100Draws) {
     const std::pair<Int, std::optional<Int>> cases[] = {{-1, {}}, {0, 1},   {49, 1},  {50, 2},
                                                         {99, 2},  {100, 3}, {9999, 3}};
     for (const auto& [key, tree] : content()[kWishingTree].stages.bodies) {
-        for (const auto& [draws, tier] : cases)
+        for (const auto& [draws, tier] : cases) {
             EXPECT_EQ(tierAfter(tree, draws), tier) << key << ' ' << draws;
-        for (const Int tier : {1, 2, 3})
+        }
+        for (const Int tier : {1, 2, 3}) {
             EXPECT_THAT(previewOf(tree, tier), testing::Pointee(testing::SizeIs(10))) << key;
+        }
         EXPECT_EQ(previewOf(tree, 4), nullptr);
     }
     EXPECT_EQ(previewOf(stageOf(kWishingTree, 401), 2)->at(7), (Reward{60021037, 30}));

@@ -19,8 +19,9 @@ TEST(Achievements, TheLevelIsTheHighestReached) {
     EXPECT_FALSE(achievementLevel(content(), 6399));
     EXPECT_FALSE(achievementBonus(content(), 6399, Profession::Warrior));
     for (const auto& [points, level] :
-         {std::pair{6400, 1}, {7899, 1}, {46999, 20}, {47000, 21}, {66300, 26}, {110606, 26}})
+         {std::pair{6400, 1}, {7899, 1}, {46999, 20}, {47000, 21}, {66300, 26}, {110606, 26}}) {
         EXPECT_EQ(achievementLevel(content(), points).value().level, level) << points;
+    }
 }
 
 TEST(Achievements, EveryLevelGrantsEveryProfessionASetThatGrows) {
@@ -38,8 +39,9 @@ TEST(Achievements, EveryLevelGrantsEveryProfessionASetThatGrows) {
                          << "profession " << codeOf(profession) << ", level " << level.level);
             const std::optional<AttributeSet> set = achievementBonus(content(), level.req_value, profession);
             ASSERT_TRUE(set);
-            for (const attributes::Code code : {attack.min, attack.max, a8, a0})
+            for (const attributes::Code code : {attack.min, attack.max, a8, a0}) {
                 EXPECT_GT((*set)[code], below[code]);
+            }
             EXPECT_GE((*set)[a7], below[a7]);
             below = *set;
         }
@@ -88,8 +90,9 @@ TEST(Chapters, EachGoalIsMetByItsOwnMeasure) {
 TEST(Chapters, OnlyTwoWholeNumbersAreActiveIds) {
     EXPECT_EQ(activeIds(firstChapter().atPosition(10).value()), (std::array<Int, 2>{2206, 2216}));
     EXPECT_FALSE(activeIds(firstChapter().atPosition(1).value()));
-    for (const char* text : {"2201", "2201,", ",2211", "1,2,3", "1,x", "-1,2", "99999999999999999999,1"})
+    for (const char* text : {"2201", "2201,", ",2211", "1,2,3", "1,x", "-1,2", "99999999999999999999,1"}) {
         EXPECT_FALSE(activeIds({.active_id = text})) << text;
+    }
 }
 
 }  // namespace

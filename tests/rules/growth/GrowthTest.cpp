@@ -100,8 +100,9 @@ TEST(Treasures, AnItemLeadsToItsTreasure) {
     EXPECT_EQ(mythical.max_wmd_value, 40);
     EXPECT_EQ(mythical.effect, 77529);
 
-    for (const Int item : {126303011, 126101013, 126102001, 0})
+    for (const Int item : {126303011, 126101013, 126102001, 0}) {
         EXPECT_FALSE(treasureOfItem(treasures, item)) << item;
+    }
     EXPECT_THAT(attributeCaps({.attr_type = {68, 73, 70}, .max_attr_value = {5, 6}}),
                 ElementsAre(AttributeCap{68, 5}, AttributeCap{73, 6}));
 }

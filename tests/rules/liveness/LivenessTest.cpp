@@ -28,27 +28,32 @@ Group<WeeklyStage> task(Int id) {
 }
 
 TEST(DailyCalendar, ListsTheSlotsOfAWeekday) {
-    for (const Weekday day : {Monday, Wednesday, Friday, Sunday})
+    for (const Weekday day : {Monday, Wednesday, Friday, Sunday}) {
         EXPECT_THAT(idsOf(entriesOn(calendar(), day, openDay(1))), ElementsAre(41, 42, 43));
-    for (const Weekday day : {Tuesday, Thursday, Saturday})
+    }
+    for (const Weekday day : {Tuesday, Thursday, Saturday}) {
         EXPECT_THAT(idsOf(entriesOn(calendar(), day, mergeDay(6, 1200))), ElementsAre(41, 42));
+    }
 }
 
 TEST(DailyCalendar, ASlotRunsFromItsStartUntilItsEnd) {
     const std::tuple<Weekday, Int, std::vector<Int>> cases[] = {
         {Monday, 115959, {}},   {Monday, 120000, {41}}, {Monday, 120959, {41}}, {Monday, 121000, {}},
         {Friday, 180500, {42}}, {Sunday, 190000, {43}}, {Sunday, 191000, {}},   {Tuesday, 190000, {}}};
-    for (const auto& [day, time, ids] : cases)
+    for (const auto& [day, time, ids] : cases) {
         EXPECT_EQ(idsOf(entriesRunning(calendar(), day, TimeOfDay{time}, openDay(3))), ids) << time;
+    }
 }
 
 TEST(DailyCalendar, AnEntryIsOfferedInsideItsMergeGates) {
     const CalendarEntry entry{.mergeDay = 3, .mergeCnt = 2, .mergeCntMax = 3, .mergeDayMax = 5};
-    for (const ServerAge age : {mergeDay(2, 3), mergeDay(2, 5), mergeDay(3, 4)})
+    for (const ServerAge age : {mergeDay(2, 3), mergeDay(2, 5), mergeDay(3, 4)}) {
         EXPECT_TRUE(isOffered(entry, age)) << age;
+    }
     for (const ServerAge age :
-         {openDay(4), mergeDay(1, 4), mergeDay(2, 2), mergeDay(2, 6), mergeDay(3, 2), mergeDay(4, 4)})
+         {openDay(4), mergeDay(1, 4), mergeDay(2, 2), mergeDay(2, 6), mergeDay(3, 2), mergeDay(4, 4)}) {
         EXPECT_FALSE(isOffered(entry, age)) << age;
+    }
 
     EXPECT_FALSE(isOffered({.mergeDay = 999, .mergeCnt = 1}, mergeDay(1, 1000)));
     EXPECT_FALSE(isOffered({.activity_open = 0}, openDay(1)));
@@ -75,8 +80,9 @@ TEST(DailyCalendar, TheSlotsOfAnEventShareAllButIdAndTimes) {
 TEST(DailyCalendar, AnEmptyRuleTextIsStillARecord) {
     const Rows<RuleText>& texts = content()[ActivityRuleLanguageData];
     for (Int id = 101; id <= 106; ++id) EXPECT_EQ(texts.find(id), RuleText{.activity_id = id});
-    for (const Int id : {201, 210, 211, 221, 231, 241})
+    for (const Int id : {201, 210, 211, 221, 231, 241}) {
         EXPECT_TRUE(texts.find(id).value().desc.str().starts_with("1")) << id;
+    }
     EXPECT_FALSE(texts.find(107));
 
     EXPECT_TRUE(content()[ActivitySettleData].empty());
@@ -112,8 +118,9 @@ TEST(WeeklyTasks, PointsAreTenAnItemSaveInThreeStages) {
         for (const WeeklyStage& stage : group) {
             ++stages;
             points += stage.prize_active;
-            if (stage.prize_active != 10 * prizeOf(stage).at(0).count)
+            if (stage.prize_active != 10 * prizeOf(stage).at(0).count) {
                 exceptions.push_back({stage.id, stage.stage, stage.prize_active});
+            }
         }
     }
     EXPECT_EQ(stages, 32);

@@ -118,8 +118,9 @@ TEST(ShoppingCart, CostsExactHundredthsOfOneToSixGoods) {
     }
     // 0.58 times 100 falls just short of 58 as a floating-point number.
     EXPECT_EQ(price({.zk = {{1, 0.58}}}, {100}), 58);
-    for (const double odd : {0.0, -0.5, 1e300, std::nan("")})
+    for (const double odd : {0.0, -0.5, 1e300, std::nan("")}) {
         EXPECT_FALSE(price({.zk = {{1, odd}}}, {100})) << odd;
+    }
 }
 
 TEST(ShoppingCart, RefreshesTwentyTimesByHandAndSkipsTheMorningOfAMerge) {
@@ -263,8 +264,9 @@ TEST(SupremeTreasury, AMetTaskWaitsForThoseBeforeIt) {
     EXPECT_THAT(nextClaim(treasury, {counts, 9}), ElementsAre(ItemAmount{60036741, 25}));
     EXPECT_THAT(nextClaim(stageOf(kSupremeTreasury, 501), {counts, 9}), IsEmpty());
     EXPECT_THAT(nextClaim(treasury, {counts, 12}), ElementsAre(ItemAmount{60690007, 1}));
-    for (const Int claimed : {-1, 13})
+    for (const Int claimed : {-1, 13}) {
         EXPECT_THAT(nextClaim(treasury, {counts, claimed}), IsEmpty()) << claimed;
+    }
 }
 
 TEST(RedPackets, OpenInTurnUpToTheCap) {

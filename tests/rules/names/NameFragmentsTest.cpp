@@ -16,8 +16,9 @@ std::vector<std::string> everyDraw(Sex sex) {
         choices = count;
         return std::ssize(drawn);
     };
-    while (std::ssize(drawn) < choices)
+    while (std::ssize(drawn) < choices) {
         drawn.emplace_back(randomFragment(content(), sex, next).value().str());
+    }
     return drawn;
 }
 

@@ -27,8 +27,9 @@ TEST(Skills, EveryTypeHasItsLevels) {
         {87090, 99}, {87091, 99}, {87100, 26},   {87101, 30},   {87110, 10}, {87120, 2},  {87122, 10},
         {87137, 12}, {95001, 10}, {1000243, 30}, {1000244, 10}, {1000245, 1}};
     std::vector<std::pair<Int, Int>> tops;
-    for (const Group<Skill> ladder : content()[MagicTypeData])
+    for (const Group<Skill> ladder : content()[MagicTypeData]) {
         tops.emplace_back(ladder.key(), *topLevel(ladder));
+    }
     EXPECT_EQ(tops, expected);
 
     for (const auto& [type, level] : {std::pair{0, 0}, {10002, 1}, {10001, 0}, {10001, 15}, {1000245, 2}}) {

@@ -26,8 +26,9 @@ void BossSheet::addTwins(const Ids& maps, const Ids& twins, Int listIndex) {
         throw table::TableError(fmt::format("{} maps cannot have {} twins", maps.size(), twins.size()));
     }
     const Int listOffset = listIndex - sheet_.at(maps.at(0)).suoyin_id;
-    for (const auto [step, map] : numbered(maps))
+    for (const auto [step, map] : numbered(maps)) {
         sheet_.add(twins[step], sheet_.at(map)).suoyin_id += listOffset;
+    }
 }
 
 }  // namespace workbooks::boss_maps

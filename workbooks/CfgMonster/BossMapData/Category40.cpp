@@ -37,8 +37,9 @@ void addCategory40(BossSheet& sheet) {
     for (const auto& [listGroup, cell, opening, block, fives] : kRegions) {
         addMaps(sheet, range(block, block + 39), cell, opening, 100 * listGroup + 1);
         // The block's last ten maps never open, but keep their merge day.
-        for (const Int map : range(block + 30, block + 39))
+        for (const Int map : range(block + 30, block + 39)) {
             sheet.edit(map).req_merge_times = kNeverMergeCount;
+        }
 
         addMaps(sheet,
                 join({range(fives, fives + 4), range(fives + 10, fives + 14), range(fives + 20, fives + 24)}),

@@ -29,8 +29,9 @@ void addCategories19And21(DropSheet& sheet) {
         sheet.add(map, serials(lastLagging + 1, 209), lesserDrops(map));
         sheet.add(map, {300, 301}, {.drop_show_item = ladder(grade)});
     }
-    for (const Int monster : range(10010204, 10010206))
+    for (const Int monster : range(10010204, 10010206)) {
         sheet.edit(monster).drop_show_item.set(1, talisman(2));
+    }
 
     sheet.repeatMaps(maps, 1051);
 }

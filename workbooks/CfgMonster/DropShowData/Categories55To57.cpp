@@ -45,8 +45,9 @@ void addCategories55To57(DropSheet& sheet) {
     // clang-format on
 
     const Rises gear{.from = 930, .by = 20, .at = range(1795, 1797)};
-    for (const auto [step, map] : numbered(1794, 1798))
+    for (const auto [step, map] : numbered(1794, 1798)) {
         sheet.add(map, {200, 300}, greatBoss(13 + step, gear[map]));
+    }
 
     sheet.repeatMaps(range(1790, 1798), 2919);
 }

@@ -9,8 +9,9 @@ void climb(DropSheet& sheet, const Ids& maps, IntList (&list)(Int grade)) {
     for (const auto [grade, map] : numbered(maps)) {
         const Ids better = map >= 287 && map <= 290 ? Ids{303, 306} : Ids{302, 305, 308};
         sheet.add(map, serials(300, 308), {.drop_show_item = list(grade)});
-        for (const Int serial : better)
+        for (const Int serial : better) {
             sheet.edit(monsterTypeId(map, serial)).drop_show_item = list(grade + 1);
+        }
     }
 }
 

@@ -91,8 +91,9 @@ void addBlock(DropSheet& sheet, Int firstMap, ItemSet set) {
 void addCategory40(DropSheet& sheet) {
     addMap4005(sheet);
 
-    for (const auto [step, firstMap] : numbered(range(4100, 4250, 50)))
+    for (const auto [step, firstMap] : numbered(range(4100, 4250, 50))) {
         addBlock(sheet, firstMap, earlySet(step + 1));
+    }
 
     // The first three maps of every block have five copies each.
     const Ids originals = join({range(4100, 4102), range(4150, 4152), range(4200, 4202), range(4250, 4252)});

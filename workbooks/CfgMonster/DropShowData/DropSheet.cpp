@@ -17,8 +17,9 @@ void DropSheet::repeatMap(Int map, Int twin) {
         monsters.push_back(group->first);
     }
     if (monsters.empty()) throw table::TableError(fmt::format("map {} has no monster to repeat", map));
-    for (const Int monster : monsters)
+    for (const Int monster : monsters) {
         addVariants(twin, {splitMonsterType(monster).serial}, sheet_.at(monster));
+    }
 }
 
 void DropSheet::repeatMaps(const Ids& maps, Int firstTwin) {

@@ -6,8 +6,9 @@ namespace {
 /// The map's later monsters come in threes, with a serial left out after each three.
 Ids threes(Int firstSerial, Int lastSerial) {
     Ids ids;
-    for (const Int first : range(firstSerial, lastSerial - 2, 4))
+    for (const Int first : range(firstSerial, lastSerial - 2, 4)) {
         ids = join({ids, serials(first, first + 2)});
+    }
     return ids;
 }
 

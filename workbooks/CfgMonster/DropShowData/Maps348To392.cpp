@@ -29,8 +29,9 @@ IntList itemsOf(Int map) {
 }  // namespace
 
 void addMaps348To392(DropSheet& sheet) {
-    for (const Int map : range(348, 392))
+    for (const Int map : range(348, 392)) {
         sheet.add(map, {200}, {.drop_show_item = itemsOf(map), .drop_rate = 0});
+    }
 }
 
 }  // namespace workbooks::drops

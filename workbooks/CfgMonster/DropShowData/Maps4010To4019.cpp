@@ -47,8 +47,9 @@ void addSetBosses(DropSheet& sheet, ItemSet set, Int lastMapOfClass5, Int lastMa
     };
     const auto add = [&](Int firstSerial, Int lastMap, std::vector<DropShow> variants) {
         if (set.number > 2) variants.erase(variants.begin());  // The last two sets come a merge later.
-        for (const Int map : range(4010, lastMap))
+        for (const Int map : range(4010, lastMap)) {
             sheet.addVariants(map, {firstSerial + 10 * (set.number - 1)}, variants);
+        }
     };
     add(500, lastMapOfClass5, {class5(5, 8, 11, 830), class5(6, 17, set.number == 4 ? 11 : 12, 910)});
     add(600, lastMapOfClass6, {class6(5, 14, 890), class6(6, 20, 930)});

@@ -8,8 +8,9 @@ std::vector<SpendingMilestone> milestones(Int grandPrize) {
     const Keyed<Int> unitsBySpending{{10000, 40},  {30000, 60},   {50000, 80},
                                      {70000, 100}, {100000, 150}, {200000, 200}};
     std::vector<SpendingMilestone> milestones;
-    for (const auto& [diamonds, units] : unitsBySpending)
+    for (const auto& [diamonds, units] : unitsBySpending) {
         milestones.push_back({diamonds, {{60036751, units}}});
+    }
     milestones.push_back({300000, oneOfEach({grandPrize})});
     return milestones;
 }

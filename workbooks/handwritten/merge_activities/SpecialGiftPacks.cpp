@@ -35,7 +35,7 @@ std::vector<Pack> thirdMergePacks() {
 }
 
 // Every later merge puts a new pack at the head, and each further stage of a merge count withdraws the last.
-GiftPacks stage(Int key) {
+SpecialGiftPacks stage(Int key) {
     const Keyed<Pack> newPacks{
         {4, numberedPack(22, 35)}, {5, numberedPack(23, 36)}, {6, numberedPack(24, 37)}};
     std::vector<Pack> packs = thirdMergePacks();
@@ -44,7 +44,7 @@ GiftPacks stage(Int key) {
     }
     packs.resize(packs.size() - (stageNumberOf(key) - 1));
 
-    GiftPacks body;
+    SpecialGiftPacks body;
     for (const auto& [number, pack] : keyedFromOne(packs)) {
         body.topIconPath.push_back(pack.picture);
         body.imgName.add(number, pack.title);
@@ -52,7 +52,7 @@ GiftPacks stage(Int key) {
     return body;
 }
 
-StagedActivity<GiftPacks> write() {
+StagedActivity<SpecialGiftPacks> write() {
     const Calendar calendar{
         // Stage 602 lasts one week where its twins last four.
         // clang-format off
