@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(EndToEnd, BootsAndStartsTheGameOnAClick) {
-    Process server("Xvfb -displayfd 1 -noreset -screen 0 1280x720x24");
+    // Its output is the display's number alone, without the warnings that it has for any user but root.
+    Process server("sh -c 'exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 2>/dev/null'");
     ASSERT_TRUE(server.waitForOutput("\n"));
     const std::string display = "DISPLAY=:" + std::to_string(std::stoi(server.output()));
 
