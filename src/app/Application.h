@@ -26,9 +26,6 @@ public:
     /// and the frame.
     void turn();
 
-    /// Set once the client has been asked to quit, or has failed to start.
-    std::optional<int> exitCode() const { return exitCode_; }
-
     ui::Main& bootModule() { return main_; }
 
 private:
@@ -44,6 +41,7 @@ private:
     qo::WidgetManager widgetManager_;
     ui::Globals globals_;
     ui::Main main_;
+    /// Set once the client has been asked to quit, or has failed to start.
     std::optional<int> exitCode_;
 };
 

@@ -84,11 +84,9 @@ public:
     void setVisible(bool visible) { change(visible_, visible); }
 
     Point getPosition() const { return position_; }
-    Point getAnchorPoint() const { return anchor_; }
     Size getContentSize() const { return size_; }
     Scale getScale() const { return scale_; }
     std::uint8_t getOpacity() const { return opacity_; }
-    bool isVisible() const { return visible_; }
 
     /// The node's content in pixels of the window.
     Rect getWindowBounds() const;

@@ -24,7 +24,6 @@ public:
     std::string getParam(const std::string& name) const;
     void setParam(const std::string& name, std::string value) { params_[name] = std::move(value); }
 
-    const std::string& getText() const { return text_; }
     void setText(const std::string& text);
 
     std::function<void()> onClick;

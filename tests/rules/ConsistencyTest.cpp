@@ -274,7 +274,7 @@ TEST(AllTables, AnItemFieldHoldsAResourceCodeOrAnItemTypeId) {
                            "spacail_award", "x_fishing_itemtype", "body_item",      "weapen_item",
                            "_grItem_type",  "_hhItem_type"};
     const auto isItem = [](Int item, const std::string& path) {
-        EXPECT_TRUE((item >= 0 && item < 100) || item >= 1000000) << path << ": " << item;
+        EXPECT_TRUE((item >= 0 && items::isResourceCode(item)) || item >= 1000000) << path << ": " << item;
     };
     EXPECT_GT(forEveryValueOf(itemFields, isItem), 80u);
     forEveryMap([&](const Value& map, const std::string& path) {
