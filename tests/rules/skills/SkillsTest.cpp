@@ -1,4 +1,6 @@
 #include "rules/skills/Skills.h"
+#include "rules/text/Effects.h"
+#include "rules/text/Images.h"
 #include "rules/text/RichText.h"
 #include "support/Content.h"
 
@@ -59,6 +61,29 @@ TEST(Skills, ALevelReadsAsLevelOneOverlaidWithItsOwnCells) {
     EXPECT_EQ(skill(70001, 2).all_power, std::nullopt);
     EXPECT_EQ(skill(87091, 99).power, 990);
     EXPECT_EQ(skill(87091, 99).type, 87091);
+}
+
+TEST(Skills, TwinsDifferOnlyInTypeAndGrowNoMoreAfterLevelFifty) {
+    for (const auto& [type, twin] : {std::pair{87080, 87081}, {87090, 87091}}) {
+        for (Int level = 1; level <= 99; ++level) {
+            Skill copy = skill(twin, level);
+            copy.type = type;
+            EXPECT_EQ(skill(type, level), copy) << twin << " at level " << level;
+            if (level <= 50) continue;
+            Skill atFifty = skill(type, 50);
+            atFifty.level = level;
+            EXPECT_EQ(skill(type, level), atFifty) << type << " at level " << level;
+        }
+    }
+}
+
+TEST(Skills, EffectsAndIconsNameWhatTheyShow) {
+    const Skill field = skill(87101, 1);
+    EXPECT_EQ(text::resolveEffect(field.ieffect), (text::Effect{text::Effect::Kind::Numbered, 500088}));
+    EXPECT_EQ(text::resolveEffect(field.seffect), (text::Effect{text::Effect::Kind::Numbered, 500087}));
+    EXPECT_EQ(text::resolveEffect(field.teffect), std::nullopt);
+    EXPECT_EQ(text::imagePath(field.icon), "icon/magic/87101.png");
+    EXPECT_EQ(text::imagePath(skill(87070, 1).icon), std::nullopt);
 }
 
 TEST(Skills, DescriptionsStateTheLevelsNumbers) {

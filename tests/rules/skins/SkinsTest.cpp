@@ -13,6 +13,47 @@ SkinLevel skin(Int type, Int level) {
     return content()[HorseSkinData].find(type).atPosition(level).value();
 }
 
+TEST(Skins, ALevelReadsWholeAndOnlyTheLevelsOfItsTypeExist) {
+    EXPECT_EQ(skin(107, 11), (SkinLevel{.type = 107,
+                                        .level = 11,
+                                        .name = "毒焰摩羯",
+                                        .look = 40057,
+                                        .req_item = 60320007,
+                                        .req_item_nums = 1,
+                                        .is_hide = 2,
+                                        .attribute_id = 1630107011,
+                                        .magic_type = 87050,
+                                        .magic_level = 11,
+                                        .explain = "活动",
+                                        .explain_color = 8}));
+    EXPECT_EQ(skin(125, 1), (SkinLevel{.type = 125,
+                                       .level = 1,
+                                       .name = "驯龙神座",
+                                       .look = 42001,
+                                       .req_item = 60320026,
+                                       .req_item_nums = 1,
+                                       .is_hide = 1,
+                                       .attribute_id = 1631700001,
+                                       .seconds = 1209600,
+                                       .explain = "活动",
+                                       .explain_color = 8,
+                                       .showWing = 1}));
+
+    const Groups<SkinLevel>& skins = content()[HorseSkinData];
+    for (const auto& [type, level] : {std::pair{125, 2},
+                                      {125, 0},
+                                      {144, 0},
+                                      {144, 31},
+                                      {301, 16},
+                                      {304, 31},
+                                      {149, 1},
+                                      {200, 1},
+                                      {0, 1}}) {
+        EXPECT_EQ(skins.find(type).atPosition(level), std::nullopt) << type << " at level " << level;
+    }
+    EXPECT_EQ(skin(302, 50).attribute_id, 1969900250);
+}
+
 TEST(Skins, TypesAreFoundByKindAndByLook) {
     const Groups<SkinLevel>& skins = content()[HorseSkinData];
     EXPECT_EQ(typesOfKind(skins, SkinKind::Mount).size(), 48u);
