@@ -6,6 +6,7 @@
 #include "rules/drops/DropShow.h"
 #include "rules/places/Teleport.h"
 #include "rules/skills/Skills.h"
+#include "rules/text/RichText.h"
 #include "support/Content.h"
 
 // What holds across all the exported files. These tests read the stored form and go by field names, so that
@@ -308,6 +309,41 @@ TEST(AllTables, TheMonstersOfAnOpenBossMapShowTheirDrops) {
         }
     }
     EXPECT_THAT(mapsWithoutMonsters, testing::ElementsAre(394, 395, 396, 397, 398, 2010));
+}
+
+TEST(AllTables, EveryTextIsWellFormedRichText) {
+    const auto count = [](std::string_view text, std::string_view word) {
+        std::size_t found = 0;
+        for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) ++found;
+        return found;
+    };
+    const auto check = [&](std::string_view text, const std::string& path) {
+        EXPECT_EQ(text.find('\n'), std::string_view::npos) << path;
+        EXPECT_EQ(count(text, "<font"), count(text, "</font>")) << path << ": " << text;
+        for (const text::Line& line : text::parseRichText(text)) {
+            for (const text::Run& run : line) {
+                EXPECT_EQ(run.text.find('<'), std::string::npos) << path << ": " << text;
+            }
+        }
+        const std::size_t placeholders = count(text, "%s") + count(text, "%d");
+        EXPECT_TRUE(placeholders == 0 || (placeholders == 1 && count(text, "%") == 1))
+            << path << ": " << text;
+    };
+    std::size_t texts = 0;
+    forEveryMap([&](const Value& map, const std::string& path) {
+        for (const auto& [key, value] : *map.as<Value::Map>()) {
+            const std::string field = path + "/" + table::toString(key);
+            if (const auto* text = value.as<std::string>()) {
+                check(*text, field);
+                ++texts;
+            } else if (const auto* list = value.as<Value::List>()) {
+                for (const Value& element : *list) {
+                    if (const auto* text = element.as<std::string>()) check(*text, field);
+                }
+            }
+        }
+    });
+    EXPECT_GT(texts, 0u);
 }
 
 }  // namespace
