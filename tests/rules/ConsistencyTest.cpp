@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "rules/Catalog.h"
+#include "rules/activities/Calendar.h"
 #include "rules/attributes/AttributeTables.h"
 #include "rules/boss_maps/BossMap.h"
 #include "rules/drops/DropShow.h"
@@ -234,6 +235,39 @@ TEST(AllTables, EveryStageHasABodyAndEveryCyclePlaysStagesOfItsOwn) {
                 EXPECT_FALSE(stages[stage].isAbsent()) << path << ": stage " << stage;
                 EXPECT_EQ(Key(stage / 100), mergeCount) << path << ": stage " << stage;
             }
+        }
+    });
+    EXPECT_EQ(calendars, 41);
+}
+
+// A stage lies in the merge count that its key names, and the stages of one merge count follow one another in
+// the order of their keys, so that a day opens one stage at most. The trial challenge keys its stages by
+// their day codes, and the weekend activities number theirs straight through the merges.
+TEST(AllTables, StagesFollowOneAnotherWithinTheirMergeCount) {
+    const Names numberedThrough{"ActivityConf_900000269", "ActivityConf_900000270"};
+    int calendars = 0;
+    forEveryMap([&](const Value& map, const std::string& path) {
+        const auto* stages = map["x_stage_cfg"].as<Value::Map>();
+        if (!stages) return;
+        ++calendars;
+        const bool keyedByMerge = !numberedThrough.contains(path.substr(0, path.find('/')));
+        std::map<Int, Int> lastDayOfMerge;
+        for (const auto& [key, stored] : *stages) {
+            const Int stage = std::get<Int>(key);
+            const auto days = table::fromValue<activities::StageDays>(stored);
+            const ServerDay first = dayOfCode(days.first);
+            const std::string at = fmt::format("{}: stage {}", path, stage);
+            EXPECT_GE(first.day, 1) << at;
+            EXPECT_TRUE(days.last == kForever ||
+                        (days.first <= days.last && dayOfCode(days.last).mergeCount == first.mergeCount))
+                << at;
+            if (keyedByMerge && stage != days.first) {
+                EXPECT_EQ(stage / 100, first.mergeCount) << at;
+            }
+            if (const auto earlier = lastDayOfMerge.find(first.mergeCount); earlier != lastDayOfMerge.end()) {
+                EXPECT_LT(earlier->second, days.first) << at;
+            }
+            lastDayOfMerge[first.mergeCount] = days.last;
         }
     });
     EXPECT_EQ(calendars, 41);

@@ -64,6 +64,17 @@ TEST(SubActivities, ATierIsBoughtOnceAndAGiftHadAsOftenAsItsRowSays) {
     EXPECT_THAT(giftsLeft(gifts, 1, {{1, 3}, {2, 1}}), IsEmpty());
 }
 
+TEST(SubActivities, TheHuntCarnivalPaysEachMilestoneThatTheHuntsReachOnce) {
+    const HuntStage* first = openBody(content()[kHuntCarnival], openDay(5));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->at(1).award, (Rewards{{60032002, 10}, {60012004, 2}}));
+    EXPECT_EQ(first->at(1).startDay, 1);
+    EXPECT_THAT(milestonesDue(*first, &HuntMilestone::req_count, 0), IsEmpty());
+    EXPECT_THAT(milestonesDue(*first, &HuntMilestone::req_count, 1), ElementsAre(1));
+    EXPECT_THAT(milestonesDue(*first, &HuntMilestone::req_count, 10, {1}), ElementsAre(2));
+    EXPECT_EQ(openBody(content()[kHuntCarnival], openDay(6)), &content()[kHuntCarnival].award_cfg.at(2));
+}
+
 TEST(LoginGift, FiftyRmbOnTheDayAddTheRechargePrize) {
     const auto& gift = section<LoginGift>(kMerge1Week5, 1);
     EXPECT_EQ(prizesDue(gift, 1, {.rechargedRmb = 49}).recharge, nullptr);

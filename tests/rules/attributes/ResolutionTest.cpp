@@ -25,6 +25,9 @@ TEST(AttributeSets, ResolveToTheProfessionsRowOrToNothing) {
     for (const Int unknown : {Int{0}, Int{1060000011}, Int{1070000010}, Int{-1060000010}}) {
         EXPECT_FALSE(resolveAttributeSet(content(), unknown, Warrior)) << unknown;
     }
+    // A table that holds no priest rows gives a priest no set.
+    EXPECT_TRUE(resolveAttributeSet(content(), 1540100010, Magic));
+    EXPECT_FALSE(resolveAttributeSet(content(), 1540100010, Priest));
 }
 
 TEST(AttributeSets, ParallelRowsRateAlike) {

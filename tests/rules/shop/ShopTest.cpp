@@ -36,6 +36,61 @@ int buyOut(const Goods& goods, Purchases& purchases) {
     return sold;
 }
 
+TEST(Shop, TheTableHoldsEveryGoodWithItsMarks) {
+    std::vector<Goods> all;
+    for (const Group<Goods> tab : shop()) all.insert(all.end(), tab.begin(), tab.end());
+    ASSERT_EQ(all.size(), 388u);
+
+    using Census = std::map<Int, int>;
+    const auto census = [&](Int Goods::*field) {
+        Census counts;
+        for (const Goods& goods : all) ++counts[goods.*field];
+        return counts;
+    };
+    EXPECT_EQ(census(&Goods::merge_times),
+              (Census{{0, 350}, {1, 10}, {2, 2}, {3, 10}, {4, 10}, {5, 4}, {6, 2}}));
+    EXPECT_EQ(census(&Goods::merge_day), (Census{{0, 382}, {8, 5}, {43, 1}}));
+    EXPECT_EQ(census(&Goods::close_day),
+              (Census{{0, 268}, {3, 36}, {4, 10}, {5, 36}, {6, 1}, {7, 36}, {15, 1}}));
+    EXPECT_EQ(census(&Goods::reset), (Census{{0, 337}, {1, 51}}));
+    EXPECT_EQ(census(&Goods::price_type), (Census{{0, 5},
+                                                  {1, 227},
+                                                  {5, 61},
+                                                  {16, 51},
+                                                  {23, 10},
+                                                  {32, 8},
+                                                  {41, 11},
+                                                  {60015017, 12},
+                                                  {60037020, 2},
+                                                  {60037021, 1}}));
+    EXPECT_EQ(census(&Goods::open_day)[0], 322);
+    EXPECT_EQ(census(&Goods::req_value)[0], 170);
+    EXPECT_EQ(census(&Goods::item_nums)[1], 366);
+    EXPECT_EQ(census(&Goods::limit_nums)[0], 290);
+    EXPECT_EQ(census(&Goods::limit_nums)[1], 45);
+    EXPECT_EQ(census(&Goods::item_type).size(), 337u);
+
+    Census richByTab;
+    std::vector<GoodsKey> red;
+    Census professionLists;  // By length: the empty list, the list of only 0, or one item a profession.
+    for (const Goods& goods : all) {
+        if (goods.rich_item == 1) ++richByTab[goods.id_type];
+        if (goods.isRed == 1) red.push_back(goods.key());
+        ++professionLists[std::ssize(goods.prof_items)];
+        EXPECT_EQ(goods.prof_items.size() == 1, goods.prof_items.isNone() && !goods.prof_items.empty());
+        EXPECT_TRUE(goods.prof == Profession::Any && goods.close_merge_day == 0 &&
+                    goods.close_merge_times == 0 && goods.req_vip == 0 && goods.limit_type == 0 &&
+                    goods.shelf_date.empty() && goods.must_buy_tag == 0 && !goods.discount)
+            << "tab " << goods.id_type << ", goods " << goods.id;
+    }
+    EXPECT_EQ(richByTab, (Census{{3, 3}, {5, 82}, {7, 1}, {8, 6}, {11, 2}}));
+    EXPECT_THAT(red, ElementsAre(GoodsKey{6, 1}, GoodsKey{6, 2}, GoodsKey{6, 3}, GoodsKey{9, 1},
+                                 GoodsKey{9, 2}, GoodsKey{9, 3}, GoodsKey{9, 11}, GoodsKey{10, 1},
+                                 GoodsKey{10, 2}, GoodsKey{10, 3}, GoodsKey{10, 4}, GoodsKey{10, 5},
+                                 GoodsKey{10, 6}, GoodsKey{10, 7}, GoodsKey{10, 8}));
+    EXPECT_EQ(professionLists, (Census{{0, 314}, {1, 68}, {3, 6}}));
+}
+
 TEST(Shop, GoodsAreFoundByTabAndIdNeverByPosition) {
     std::map<Int, std::size_t> sizes;
     for (const Int tab : tabsOf(shop())) sizes[tab] = listedGoods(shop().find(tab)).size();
@@ -51,6 +106,8 @@ TEST(Shop, GoodsAreFoundByTabAndIdNeverByPosition) {
 TEST(Shop, ATabListsByOrder) {
     EXPECT_THAT(idsOf(listedGoods(shop().find(8))), ElementsAre(7, 8, 1, 2, 3, 4, 5, 6));
     EXPECT_THAT(idsOf(listedGoods(shop().find(9))), ElementsAre(1, 2, 11, 3, 4, 5, 6, 7, 12, 8, 9, 10));
+    const std::vector<Int> tab5 = idsOf(listedGoods(shop().find(5)));
+    EXPECT_THAT(std::vector(tab5.end() - 7, tab5.end()), ElementsAre(204, 205, 1001, 1002, 1003, 1004, 1005));
 
     const auto offered = [](ServerAge age) { return idsOf(offeredGoods(shop().find(3), age)); };
     EXPECT_THAT(offered(openDay(6)), ElementsAre(16, 19, 18));
