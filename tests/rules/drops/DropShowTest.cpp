@@ -183,6 +183,7 @@ TEST(DropShowData, RecordsByFamilyDayStarTextAndRate) {
             std::vector<Int> recordFamilies;
             IdSet recordStars;
             for (const auto [item, stars] : shownDrops(record)) {
+                EXPECT_GE(item, 1000000) << record.id;  // An item type id, never a resource code.
                 recordFamilies.push_back(items::splitItemId(item).family);
                 if (stars > 0) recordStars.insert(stars);
             }
