@@ -323,6 +323,7 @@ TEST(AllTables, TheMonstersOfAnOpenBossMapShowTheirDrops) {
                                             {38, 10}, {40, 10}, {58, 10}, {59, 10}};
     const Groups<drops::DropShow>& displays = content()[drops::DropShowData];
     std::vector<Int> mapsWithoutMonsters;
+    std::size_t mapsWithMonsters = 0, monstersOnBossMaps = 0;
     for (const boss_maps::BossMap& map : content()[boss_maps::BossMapData]) {
         // A record gives way only to another, so the first day on which the map is open decides.
         const ServerAge opening{std::max<Int>(map.req_start_days, 1), map.req_merge_times,
@@ -332,6 +333,8 @@ TEST(AllTables, TheMonstersOfAnOpenBossMapShowTheirDrops) {
 
         const std::vector<Int> monsters = drops::monstersOfMap(displays, map.mapId);
         if (monsters.empty()) mapsWithoutMonsters.push_back(map.mapId);
+        mapsWithMonsters += !monsters.empty();
+        monstersOnBossMaps += monsters.size();
         for (const Int monster : monsters) {
             EXPECT_TRUE(drops::applicableRecord(displays.find(monster), opening))
                 << "DropShowData/" << monster;
@@ -343,6 +346,9 @@ TEST(AllTables, TheMonstersOfAnOpenBossMapShowTheirDrops) {
         }
     }
     EXPECT_THAT(mapsWithoutMonsters, testing::ElementsAre(394, 395, 396, 397, 398, 2010));
+    // The other 341 maps with drops, and their 1,353 monsters, have no boss-map row.
+    EXPECT_EQ(mapsWithMonsters, 2037u);
+    EXPECT_EQ(monstersOnBossMaps, 12183u);
 }
 
 TEST(AllTables, EveryTextIsWellFormedRichText) {

@@ -42,6 +42,15 @@ TEST(DropShow, TheStoredOrderPlaysNoPart) {
     EXPECT_EQ(applicableRecord(shuffled.find(1), mergeDay(1, 1)).value().req_days, 40);
 }
 
+TEST(DropShow, OfTwoRecordsWithOneGateTheEarlierApplies) {
+    table::GroupSheet sheet(DropShowData);
+    sheet.add(1,
+              {{.merge_cnt = 1, .drop_show_item = {4010010}}, {.merge_cnt = 1, .drop_show_item = {4010020}}});
+    const auto file = table::TableFile::fromBytes("Tied", sheet.pack());
+    const Groups<DropShow> tied(file);
+    EXPECT_THAT(applicableRecord(tied.find(1), mergeDay(3, 1)).value().drop_show_item, ElementsAre(4010010));
+}
+
 TEST(DropShow, ItemsComeWithTheirStarsInStoredOrder) {
     EXPECT_EQ(shownDrops(drops().find(11500400)[0]),
               (std::vector<ShownDrop>{
@@ -58,6 +67,7 @@ TEST(DropShow, AMapsMonstersAreTheKeysWithItsId) {
         EXPECT_THAT(monstersOfMap(drops(), map), IsEmpty());
     }
     EXPECT_EQ(splitMonsterType(1031099), (MonsterTypeParts{103, 1099, 10, 99}));
+    EXPECT_EQ(splitMonsterType(1031100), (MonsterTypeParts{103, 1100, 11, 0}));
 }
 
 TEST(DropShowData, EachHundredMapsAddUp) {
@@ -155,6 +165,144 @@ TEST(DropShowData, RecordsByListTemplateStarsAndText) {
                             templates[{111, 4, 8, 35, 35, 35}]}),
                 ElementsAre(2727, 1100, 1071, 765, 540));
     EXPECT_THAT((std::array{starred, ownText, fromDayOne, repeating}), ElementsAre(144, 60, 13830, 139));
+}
+
+TEST(DropShowData, RecordsByFamilyDayStarTextAndRate) {
+    IdSet families, starCounts, starredMaps, textIds, monstersWithText, days, variantMaps, mixedMaps;
+    Census<std::vector<Int>> starredTemplates;
+    int fromDayZero = 0;
+    for (const DropGroup group : drops()) {
+        const Int map = splitMonsterType(group.key()).mapId;
+        if (group.size() > 1) variantMaps.insert(map);
+        IdSet rates;
+        for (const DropShow& record : group) {
+            EXPECT_THAT(record.drop_show_canyu, IsEmpty()) << record.id;
+            rates.insert(record.drop_rate.value_or(-1));
+            days.insert(record.req_days);
+            fromDayZero += record.req_days == 0 && record.merge_cnt == 0;
+            std::vector<Int> recordFamilies;
+            IdSet recordStars;
+            for (const auto [item, stars] : shownDrops(record)) {
+                EXPECT_GE(item, 1000000) << record.id;  // An item type id, never a resource code.
+                recordFamilies.push_back(items::splitItemId(item).family);
+                if (stars > 0) recordStars.insert(stars);
+            }
+            families.insert(recordFamilies.begin(), recordFamilies.end());
+            if (!record.drop_show_star.empty()) {
+                EXPECT_EQ(record.drop_show_star.size(), record.drop_show_item.size()) << record.id;
+                EXPECT_EQ(recordStars.size(), 1u) << record.id;
+                starCounts.insert(recordStars.begin(), recordStars.end());
+                starredMaps.insert(map);
+                ++starredTemplates[recordFamilies];
+            }
+            if (record.desc_type != 152) {
+                textIds.insert(record.desc_type);
+                monstersWithText.insert(record.id);
+            }
+        }
+        EXPECT_EQ(rates.size(), 1u) << group.key();
+    }
+    for (const Int map : variantMaps) {
+        for (const Int monster : monstersOfMap(drops(), map)) {
+            if (drops().find(monster).size() == 1) mixedMaps.insert(map);
+        }
+    }
+
+    // clang-format off
+    EXPECT_EQ(families, (IdSet{1,  3,  4,  5,  7,  8,  9,  11,  12,  15,  22,  23,  26,  29,  33,  34,  35,  36,
+                               38, 39, 40, 42, 44, 45, 46, 47,  48,  49,  51,  52,  53,  54,  55,  56,  57,  58,
+                               60, 82, 83, 84, 85, 87, 88, 89,  90,  91,  92,  93,  94,  97,  98,  99,  100, 102,
+                               103, 104, 105, 108, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121,
+                               123, 125}));
+    // clang-format on
+    EXPECT_EQ(days, (IdSet{0, 1, 8, 15, 16, 20, 22, 29, 31, 35, 36, 41, 43}));
+    EXPECT_EQ(fromDayZero, 28);
+
+    IdSet suitMaps;
+    for (Int map = 1150; map <= 1173; ++map) suitMaps.insert({map, map + 1400});
+    EXPECT_EQ(starredMaps, suitMaps);
+    EXPECT_EQ(*starCounts.begin(), 4);
+    EXPECT_EQ(*starCounts.rbegin(), 15);
+    EXPECT_THAT(starredTemplates, ElementsAre(testing::Key(ElementsAre(33, 4, 1, 1, 33, 33)),
+                                              testing::Key(ElementsAre(33, 4, 35, 35, 33, 33))));
+
+    EXPECT_EQ(textIds, (IdSet{522, 523, 524, 536, 544, 545, 546, 547, 548, 549, 550, 551, 569, 570, 571}));
+    EXPECT_EQ(monstersWithText,
+              (IdSet{7180200, 7180300, 7180400, 20020200, 20020300, 20020400, 20020500, 20870200}));
+    EXPECT_EQ(variantMaps.size(), 63u);
+    EXPECT_EQ(mixedMaps, (IdSet{2087, 4010, 4011, 4012, 4013, 4014, 4020, 4043}));
+}
+
+/// A map's records by serial, without the key that each repeats.
+std::map<Int, std::vector<DropShow>> recordsOfMap(Int map, const IdSet& leftOut) {
+    std::map<Int, std::vector<DropShow>> records;
+    for (const Int monster : monstersOfMap(drops(), map)) {
+        if (leftOut.contains(monster)) continue;
+        for (DropShow record : drops().find(monster)) {
+            record.id = 0;
+            records[splitMonsterType(monster).serial].push_back(record);
+        }
+    }
+    return records;
+}
+
+TEST(DropShowData, LaterMapsRepeatEarlierOnesButWhereTheyShowTheirOwn) {
+    struct Repeat {
+        Int first = 0, last = 0;
+        /// The map that `first` repeats; `by` 0 repeats that one map throughout.
+        Int base = 0;
+        Int by = 1;
+    };
+    std::vector<Repeat> repeats{
+        {2005, 2007, 700, 0}, {2008, 2008, 701},  {2020, 2024, 730},  {2041, 2059, 851},
+        {2064, 2066, 714},    {2070, 2073, 720},  {2101, 2150, 801},  {2151, 2155, 1751},
+        {2160, 2178, 870},    {2201, 2250, 901},  {2251, 2254, 1951}, {2300, 2342, 1300},
+        {2350, 2392, 1300},   {2400, 2442, 1300}, {2450, 2495, 1100}, {2550, 2573, 1150},
+        {2600, 2639, 1400},   {2650, 2699, 1350}, {2700, 2726, 1450}, {2750, 2753, 1500},
+        {2770, 2788, 1520},   {2800, 2824, 1600}, {2900, 2918, 1700}, {2919, 2927, 1790},
+        {2950, 2978, 1550},   {3000, 3080, 1900}, {4031, 4036, 2931}, {4041, 4041, 2941},
+        {4018, 4019, 4016, 0}};
+    for (const Int block : {4100, 4150, 4200, 4250}) {
+        repeats.push_back({block + 30, block + 33, block + 20});
+        repeats.push_back({block + 35, block + 35, block + 25});
+    }
+    const Int blockBases[] = {4100, 4101, 4102, 4150, 4151, 4152, 4200, 4201, 4202, 4250, 4251, 4252};
+    for (Int step = 0; step < std::ssize(blockBases); ++step) {
+        repeats.push_back({4300 + 10 * step, 4304 + 10 * step, blockBases[step], 0});
+    }
+    // The twins that show values of their own, beside their bases.
+    const struct {
+        Int monster;
+        std::size_t position;
+        Int item;
+    } ownValues[] = {{9010204, 2, 1011250},   {22010204, 2, 1011210},  {11330400, 2, 35011830},
+                     {24830400, 2, 35011810}, {11350400, 2, 35011850}, {24850400, 2, 35011830},
+                     {13900200, 4, 4010110},  {26900200, 4, 4010120}};
+    for (const auto& [monster, position, item] : ownValues) {
+        EXPECT_EQ(drops().find(monster)[0].drop_show_item[position - 1], item) << monster;
+    }
+    const IdSet leftOut{22010204, 24830400, 24850400, 9010204, 11330400, 11350400};
+    // Map 2690 takes its ring a map sooner than its base, so it shows what the base's next map does.
+    EXPECT_EQ(recordsOfMap(2690, {}), recordsOfMap(1391, {}));
+
+    IdSet withoutDrops;
+    for (const Repeat& repeat : repeats) {
+        for (Int map = repeat.first; map <= repeat.last; ++map) {
+            const Int base = repeat.base + repeat.by * (map - repeat.first);
+            // A later map without drops repeats nothing.
+            if (monstersOfMap(drops(), map).empty()) {
+                withoutDrops.insert(map);
+            } else if (map != 2690) {
+                EXPECT_EQ(recordsOfMap(map, leftOut), recordsOfMap(base, leftOut))
+                    << map << " repeats " << base;
+            }
+        }
+    }
+    IdSet expectedWithout{2909};
+    for (Int map = 3025; map <= 3059; ++map) {
+        if (map != 3049) expectedWithout.insert(map);
+    }
+    EXPECT_EQ(withoutDrops, expectedWithout);
 }
 
 }  // namespace
