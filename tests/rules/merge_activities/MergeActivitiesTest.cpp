@@ -302,6 +302,22 @@ TEST(Carnival, EveryStepMetGrantsItsPoints) {
     EXPECT_THAT(carnivalPrizesDue(carnival, 30), ElementsAre(1));
 }
 
+TEST(Carnival, AChainReadsItsStepsWhereverItsNamedFieldsStand) {
+    const table::Value root = content().open(kCarnival.name).root();
+    table::Value::Map entries = *root[1][501]["x_final_task"][1].as<table::Value::Map>();
+    ASSERT_TRUE(std::holds_alternative<std::string>(entries.front().key));
+    // The steps first, then the named fields with one of them between the steps.
+    std::stable_partition(entries.begin(), entries.end(), [](const table::Value::Entry& entry) {
+        return std::holds_alternative<Int>(entry.key);
+    });
+    std::rotate(entries.begin() + 3, entries.end() - 1, entries.end());
+    ASSERT_TRUE(std::holds_alternative<std::string>(entries[3].key));
+
+    const CarnivalChain chain = table::fromValue<CarnivalChain>(table::Value::Data(entries));
+    EXPECT_EQ(chain, stageOf(kCarnival, 501).x_final_task.at(0));
+    EXPECT_EQ(chain.steps.size(), 7u);
+}
+
 TEST(Carnival, EveryMilestoneCanBeReached) {
     for (const Int key : {501, 601}) {
         const Carnival& carnival = stageOf(kCarnival, key);
