@@ -123,6 +123,13 @@ TEST(ShoppingCart, CostsExactHundredthsOfOneToSixGoods) {
     }
 }
 
+TEST(ShoppingCart, DrawsADearerGoodsMoreRarely) {
+    const CartPool& cheap = stageOf(kShoppingCart, 301).shop_item.at(1);
+    ASSERT_EQ(cheap.size(), 11u);
+    EXPECT_EQ(cheap.at(0), (CartGoods{400, 60021039, 1, 1, 2500}));
+    EXPECT_EQ(activities::chanceOf(cheap, 2), (Chance{333, 4065}));
+}
+
 TEST(ShoppingCart, RefreshesTwentyTimesByHandAndSkipsTheMorningOfAMerge) {
     const ShoppingCart& shop = stageOf(kShoppingCart, 401);
     EXPECT_EQ(handRefreshRefusal(shop, 19), std::nullopt);
