@@ -104,7 +104,7 @@ TEST(PaidDraws, MilestonesFallDueAtTheirThresholdsInEveryStage) {
 
 TEST(StepUpDraw, APrizeIsKnownByItsFlatIndex) {
     const StepUpDraw& draw = stageOf(kStepUpDraw, 601);
-    const std::pair<Int, LayerPlace> cases[] = {{0, {1, 1}},  {2, {1, 3}},  {3, {2, 1}},
+    const std::pair<Int, LayerPlace> cases[] = {{0, {1, 1}},  {2, {1, 3}},  {3, {2, 1}}, {7, {3, 1}},
                                                 {11, {3, 5}}, {12, {4, 1}}, {17, {4, 6}}};
     for (const auto& [index, place] : cases) {
         EXPECT_EQ(placeOf(draw, index), place) << index;
@@ -116,6 +116,11 @@ TEST(StepUpDraw, APrizeIsKnownByItsFlatIndex) {
     }
     EXPECT_EQ(*prizeAt(draw, {3, 5}), (PoolEntry{25720, kBoundDiamonds, 3888, 1, false}));
     EXPECT_EQ(*prizeAt(draw, {3, 4}), (PoolEntry{7333, 60360008, 1, 1, true}));
+    // One kind on two layers is two prizes.
+    EXPECT_EQ(prizeAt(draw, {2, 1})->itemtype, prizeAt(draw, {3, 1})->itemtype);
+
+    EXPECT_EQ(draw.help_desc_id, 818);
+    EXPECT_EQ(stageOf(kStepUpDraw, 301).help_desc_id, std::nullopt);
 }
 
 TEST(StepUpDraw, TheChanceToRiseFallsAndEndsAtTheTop) {
@@ -144,6 +149,10 @@ TEST(GoldenEgg, APrizeWaitsIsGuaranteedOnceAndRunsOut) {
     for (const auto& [smash, won, prospect] : cases) {
         EXPECT_EQ(prospectOf(prize, smash, won), prospect) << smash << ' ' << won;
     }
+    // Without a limit or a wait, a prize can come from the first smash and again however often it came.
+    const EggPrize& unlimited = stageOf(kGoldenEgg, 601).best_award_conf.at(2);
+    EXPECT_EQ(prospectOf(unlimited, 1, 0), Prospect::Possible);
+    EXPECT_EQ(prospectOf(unlimited, 5000, 4999), Prospect::Possible);
 }
 
 TEST(GoldenEgg, AGuaranteedPrizeIsAloneInItsSmash) {
@@ -204,6 +213,7 @@ TEST(PagodaClimb, ALargerLotWeighsLess) {
 TEST(LuckyPool, FiftyLuckOpenTheChestAndSlotsGoByPosition) {
     const LuckyPool& pool = stageOf(kLuckyPool, 501);
     EXPECT_EQ(chestOpenings(pool, 49), (TimesPaid{0, 49}));
+    EXPECT_EQ(chestOpenings(pool, 50), (TimesPaid{1, 0}));
     EXPECT_EQ(chestOpenings(pool, 100), (TimesPaid{2, 0}));
     EXPECT_EQ(*prizeOfSlot(pool, 3), (Reward{kBoundDiamonds, 1388}));
     EXPECT_EQ(*prizeOfSlot(pool, 10), (Reward{kBoundDiamonds, 1088}));

@@ -123,6 +123,13 @@ TEST(ShoppingCart, CostsExactHundredthsOfOneToSixGoods) {
     }
 }
 
+TEST(ShoppingCart, DrawsADearerGoodsMoreRarely) {
+    const CartPool& cheap = stageOf(kShoppingCart, 301).shop_item.at(1);
+    ASSERT_EQ(cheap.size(), 11u);
+    EXPECT_EQ(cheap.at(0), (CartGoods{400, 60021039, 1, 1, 2500}));
+    EXPECT_EQ(activities::chanceOf(cheap, 2), (Chance{333, 4065}));
+}
+
 TEST(ShoppingCart, RefreshesTwentyTimesByHandAndSkipsTheMorningOfAMerge) {
     const ShoppingCart& shop = stageOf(kShoppingCart, 401);
     EXPECT_EQ(handRefreshRefusal(shop, 19), std::nullopt);
@@ -300,6 +307,22 @@ TEST(Carnival, EveryStepMetGrantsItsPoints) {
     EXPECT_FALSE(stepText(carnival.x_final_task.at(2), 8));
     EXPECT_THAT(carnivalPrizesDue(carnival, 29), IsEmpty());
     EXPECT_THAT(carnivalPrizesDue(carnival, 30), ElementsAre(1));
+}
+
+TEST(Carnival, AChainReadsItsStepsWhereverItsNamedFieldsStand) {
+    const table::Value root = content().open(kCarnival.name).root();
+    table::Value::Map entries = *root[1][501]["x_final_task"][1].as<table::Value::Map>();
+    ASSERT_TRUE(std::holds_alternative<std::string>(entries.front().key));
+    // The steps first, then the named fields with one of them between the steps.
+    std::stable_partition(entries.begin(), entries.end(), [](const table::Value::Entry& entry) {
+        return std::holds_alternative<Int>(entry.key);
+    });
+    std::rotate(entries.begin() + 3, entries.end() - 1, entries.end());
+    ASSERT_TRUE(std::holds_alternative<std::string>(entries[3].key));
+
+    const CarnivalChain chain = table::fromValue<CarnivalChain>(table::Value::Data(entries));
+    EXPECT_EQ(chain, stageOf(kCarnival, 501).x_final_task.at(0));
+    EXPECT_EQ(chain.steps.size(), 7u);
 }
 
 TEST(Carnival, EveryMilestoneCanBeReached) {
