@@ -22,6 +22,10 @@ TEST(Achievements, TheLevelIsTheHighestReached) {
          {std::pair{6400, 1}, {7899, 1}, {46999, 20}, {47000, 21}, {66300, 26}, {110606, 26}}) {
         EXPECT_EQ(achievementLevel(content(), points).value().level, level) << points;
     }
+
+    Int needed = 0;
+    for (const AchievementLevel& level : content()[AchievementData]) needed += level.req_value;
+    EXPECT_EQ(needed, 843100);
 }
 
 TEST(Achievements, EveryLevelGrantsEveryProfessionASetThatGrows) {
