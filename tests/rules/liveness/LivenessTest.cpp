@@ -28,18 +28,28 @@ Group<WeeklyStage> task(Int id) {
 }
 
 TEST(DailyCalendar, ListsTheSlotsOfAWeekday) {
-    for (const Weekday day : {Monday, Wednesday, Friday, Sunday}) {
-        EXPECT_THAT(idsOf(entriesOn(calendar(), day, openDay(1))), ElementsAre(41, 42, 43));
-    }
-    for (const Weekday day : {Tuesday, Thursday, Saturday}) {
-        EXPECT_THAT(idsOf(entriesOn(calendar(), day, mergeDay(6, 1200))), ElementsAre(41, 42));
+    // 41, 42, 45, 46 and 47 run every day; the camp chase, 48, waits for a merge.
+    const std::tuple<Weekday, ServerAge, std::vector<Int>> cases[] = {
+        {Monday, openDay(1), {41, 42, 43, 45, 46, 47, 49}},
+        {Tuesday, openDay(1), {41, 42, 44, 45, 46, 47}},
+        {Wednesday, mergeDay(6, 1200), {41, 42, 43, 45, 46, 47, 49}},
+        {Thursday, mergeDay(1, 1), {41, 42, 44, 45, 46, 47}},
+        {Friday, openDay(1200), {41, 42, 43, 45, 46, 47, 49}},
+        {Saturday, openDay(7), {41, 42, 44, 45, 46, 47}},
+        {Saturday, mergeDay(1, 1), {41, 42, 44, 45, 46, 47, 48}},
+        {Sunday, openDay(7), {41, 42, 43, 45, 46, 47}},
+        {Sunday, mergeDay(3, 40), {41, 42, 43, 45, 46, 47, 48}},
+    };
+    for (const auto& [day, age, ids] : cases) {
+        EXPECT_EQ(idsOf(entriesOn(calendar(), day, age)), ids) << static_cast<Int>(day) << ", " << age;
     }
 }
 
 TEST(DailyCalendar, ASlotRunsFromItsStartUntilItsEnd) {
     const std::tuple<Weekday, Int, std::vector<Int>> cases[] = {
-        {Monday, 115959, {}},   {Monday, 120000, {41}}, {Monday, 120959, {41}}, {Monday, 121000, {}},
-        {Friday, 180500, {42}}, {Sunday, 190000, {43}}, {Sunday, 191000, {}},   {Tuesday, 190000, {}}};
+        {Monday, 115959, {}}, {Monday, 120000, {41}},  {Monday, 120959, {41}},
+        {Monday, 121000, {}}, {Friday, 180500, {42}},  {Sunday, 190000, {43}},
+        {Sunday, 191000, {}}, {Tuesday, 190000, {44}}, {Saturday, 200500, {}}};
     for (const auto& [day, time, ids] : cases) {
         EXPECT_EQ(idsOf(entriesRunning(calendar(), day, TimeOfDay{time}, openDay(3))), ids) << time;
     }
