@@ -100,6 +100,39 @@ TEST(ArenaLadder, ARobotsBodyCodeGivesProfessionAndSex) {
     for (const Int code : {0, 1, 10, 13, 31, -11}) EXPECT_FALSE(bodyOf({.look = code})) << code;
 }
 
+/// A Chinese character takes three bytes that lead with E4 to E9; the marks between title and nickname take
+/// three that lead with E2 or E3.
+bool isNamedLikeAPlayer(std::string_view name) {
+    if (name.size() % 3 != 0) return false;
+    std::vector<bool> chinese;
+    for (std::size_t i = 0; i < name.size(); i += 3) {
+        const auto lead = static_cast<unsigned char>(name[i]);
+        chinese.push_back(lead >= 0xE4 && lead <= 0xE9);
+    }
+    const auto mark = std::ranges::find(chinese, false);
+    const auto title = mark - chinese.begin();
+    const auto nickname = chinese.end() - mark - 1;
+    return std::ranges::count(chinese, false) == 1 && title >= 2 && title <= 3 && nickname >= 2 &&
+           nickname <= 3;
+}
+
+TEST(ArenaLadder, EachRobotWearsTheSetOfItsBody) {
+    const std::array<Int, 4> robots[] = {{1, 11, 1011210, 1021211},
+                                         {2, 21, 1012210, 1022211},
+                                         {3, 41, 1014210, 1024211},
+                                         {4, 12, 1011210, 1021212},
+                                         {5, 22, 1012210, 1022212}};
+    ASSERT_EQ(content()[ArenaRobotClientData].size(), std::size(robots));
+    for (const auto& [id, look, weapon, clothes] : robots) {
+        const Robot robot = content()[ArenaRobotClientData].find(id).value();
+        EXPECT_EQ((std::array{robot.id, robot.look, robot.weapon_look, robot.clothes_look}),
+                  (std::array{id, look, weapon, clothes}));
+        EXPECT_TRUE(isNamedLikeAPlayer(robot.name)) << robot.name;
+    }
+    EXPECT_FALSE(isNamedLikeAPlayer("铁血战狂"));
+    EXPECT_FALSE(isNamedLikeAPlayer("铁★血战狂"));
+}
+
 TEST(ArenaPrizes, ATopPlaceIsPaidInsteadOfTheGrade) {
     const std::tuple<Standing, IntList, IntList> cases[] = {
         {{.grade = 6}, {17500, 14000}, {122500, 49000}},
