@@ -123,11 +123,16 @@ TEST(WeeklyTasks, LaterStagesShowTheFirstStagesColumnsWithTheirOwnThreshold) {
 TEST(WeeklyTasks, PointsAreTenAnItemSaveInThreeStages) {
     Int stages = 0;
     Int points = 0;
+    Int thresholds = 0;
     std::vector<std::array<Int, 3>> exceptions;
     for (const Group<WeeklyStage> group : content()[LivenessWeekData]) {
+        Int below = 0;
         for (const WeeklyStage& stage : group) {
             ++stages;
             points += stage.prize_active;
+            thresholds += stage.condition;
+            EXPECT_GT(stage.condition, below) << stage.id << "/" << stage.stage;
+            below = stage.condition;
             if (stage.prize_active != 10 * prizeOf(stage).at(0).count) {
                 exceptions.push_back({stage.id, stage.stage, stage.prize_active});
             }
@@ -135,6 +140,7 @@ TEST(WeeklyTasks, PointsAreTenAnItemSaveInThreeStages) {
     }
     EXPECT_EQ(stages, 32);
     EXPECT_EQ(points, 1595);
+    EXPECT_EQ(thresholds, 912091);
     EXPECT_EQ(exceptions, (std::vector<std::array<Int, 3>>{{1, 1, 5}, {1, 2, 15}, {24, 1, 5}}));
 }
 
