@@ -1,12 +1,18 @@
 #include "rules/names/NameFragments.h"
 
+#include <stdexcept>
+
 namespace rules::names {
 namespace {
 
 template <class Fragment>
 std::optional<Text> draw(const Rows<Fragment>& list, Text Fragment::*text, const RandomSource& random) {
     if (list.empty()) return std::nullopt;
-    return list[random(std::ssize(list))].*text;
+    const Int index = random(std::ssize(list));
+    if (index < 0 || index >= std::ssize(list)) {
+        throw std::out_of_range("a random source drew past a name list");
+    }
+    return list[index].*text;
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ inline constexpr table::OneLevel<MaleFragment> AdjectivenamelistManData{"Adjecti
 inline constexpr table::OneLevel<FemaleFragment> AdjectivenamelistWomanData{"AdjectivenamelistWomanData",
                                                                             "CfgName", &FemaleFragment::id};
 
-/// One fragment of the list for `sex`, each as likely as any other. None if that list is empty.
+/// One fragment of the list for `sex`, each as likely as any other. None if that list is empty; a draw
+/// outside the list throws.
 std::optional<Text> randomFragment(const Tables& tables, Sex sex, const RandomSource& random);
 
 }  // namespace rules::names

@@ -22,6 +22,10 @@ TEST(Achievements, TheLevelIsTheHighestReached) {
          {std::pair{6400, 1}, {7899, 1}, {46999, 20}, {47000, 21}, {66300, 26}, {110606, 26}}) {
         EXPECT_EQ(achievementLevel(content(), points).value().level, level) << points;
     }
+
+    Int needed = 0;
+    for (const AchievementLevel& level : content()[AchievementData]) needed += level.req_value;
+    EXPECT_EQ(needed, 843100);
 }
 
 TEST(Achievements, EveryLevelGrantsEveryProfessionASetThatGrows) {
@@ -85,6 +89,43 @@ TEST(Chapters, EachGoalIsMetByItsOwnMeasure) {
     for (const auto& [progress, met] : cases) EXPECT_EQ(goalsMet(firstChapter(), progress), met);
     EXPECT_THAT(prizeOf(firstChapter().atPosition(3).value()),
                 ElementsAre(ItemAmount{60036801, 8}, ItemAmount{60012004, 8}));
+}
+
+TEST(Chapters, EachGoalLeadsToItsPlaceAndPaysBothItemsAlike) {
+    using enum GoalCondition;
+    struct Goal {
+        GoalCondition condition;
+        Int jump;
+        Int count;
+        std::optional<std::array<Int, 2>> ids;
+    };
+    const Goal goals[] = {
+        {EnterVilla, 82000003, 5, {}},
+        {DivinePower, 87000005, 5, {}},
+        {Floor1FirstBoss, 82000005, 8, {{2201, 2211}}},
+        {Floor1SecondBoss, 82000005, 8, {{2202, 2212}}},
+        {Floor2FirstBoss, 82000006, 10, {{2203, 2213}}},
+        {Floor2SecondBoss, 82000006, 10, {{2204, 2214}}},
+        {DivinePower, 87000005, 10, {}},
+        {WearEquipment, 82000004, 5, {}},
+        {Floor3FirstBoss, 82000007, 10, {{2205, 2215}}},
+        {Floor3SecondBoss, 82000007, 10, {{2206, 2216}}},
+        {DivinePower, 87000005, 10, {}},
+        {WearEquipment, 82000004, 5, {}},
+        {TempleBosses, 82000004, 10, {}},
+        {WearEquipment, 82000004, 10, {}},
+    };
+    ASSERT_EQ(firstChapter().size(), std::size(goals));
+    Int subId = 0;
+    for (const auto& [condition, jump, count, ids] : goals) {
+        const ChapterGoal goal = firstChapter().atPosition(++subId).value();
+        EXPECT_EQ(goal.sub_id, subId);
+        EXPECT_EQ(goal.req_type, condition) << subId;
+        EXPECT_EQ(goal.jump_id, jump) << subId;
+        EXPECT_THAT(prizeOf(goal), ElementsAre(ItemAmount{60036801, count}, ItemAmount{60012004, count}))
+            << subId;
+        EXPECT_EQ(activeIds(goal), ids) << subId;
+    }
 }
 
 TEST(Chapters, OnlyTwoWholeNumbersAreActiveIds) {

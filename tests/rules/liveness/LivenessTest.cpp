@@ -28,18 +28,28 @@ Group<WeeklyStage> task(Int id) {
 }
 
 TEST(DailyCalendar, ListsTheSlotsOfAWeekday) {
-    for (const Weekday day : {Monday, Wednesday, Friday, Sunday}) {
-        EXPECT_THAT(idsOf(entriesOn(calendar(), day, openDay(1))), ElementsAre(41, 42, 43));
-    }
-    for (const Weekday day : {Tuesday, Thursday, Saturday}) {
-        EXPECT_THAT(idsOf(entriesOn(calendar(), day, mergeDay(6, 1200))), ElementsAre(41, 42));
+    // 41, 42, 45, 46 and 47 run every day; the camp chase, 48, waits for a merge.
+    const std::tuple<Weekday, ServerAge, std::vector<Int>> cases[] = {
+        {Monday, openDay(1), {41, 42, 43, 45, 46, 47, 49}},
+        {Tuesday, openDay(1), {41, 42, 44, 45, 46, 47}},
+        {Wednesday, mergeDay(6, 1200), {41, 42, 43, 45, 46, 47, 49}},
+        {Thursday, mergeDay(1, 1), {41, 42, 44, 45, 46, 47}},
+        {Friday, openDay(1200), {41, 42, 43, 45, 46, 47, 49}},
+        {Saturday, openDay(7), {41, 42, 44, 45, 46, 47}},
+        {Saturday, mergeDay(1, 1), {41, 42, 44, 45, 46, 47, 48}},
+        {Sunday, openDay(7), {41, 42, 43, 45, 46, 47}},
+        {Sunday, mergeDay(3, 40), {41, 42, 43, 45, 46, 47, 48}},
+    };
+    for (const auto& [day, age, ids] : cases) {
+        EXPECT_EQ(idsOf(entriesOn(calendar(), day, age)), ids) << static_cast<Int>(day) << ", " << age;
     }
 }
 
 TEST(DailyCalendar, ASlotRunsFromItsStartUntilItsEnd) {
     const std::tuple<Weekday, Int, std::vector<Int>> cases[] = {
-        {Monday, 115959, {}},   {Monday, 120000, {41}}, {Monday, 120959, {41}}, {Monday, 121000, {}},
-        {Friday, 180500, {42}}, {Sunday, 190000, {43}}, {Sunday, 191000, {}},   {Tuesday, 190000, {}}};
+        {Monday, 115959, {}}, {Monday, 120000, {41}},  {Monday, 120959, {41}},
+        {Monday, 121000, {}}, {Friday, 180500, {42}},  {Sunday, 190000, {43}},
+        {Sunday, 191000, {}}, {Tuesday, 190000, {44}}, {Saturday, 200500, {}}};
     for (const auto& [day, time, ids] : cases) {
         EXPECT_EQ(idsOf(entriesRunning(calendar(), day, TimeOfDay{time}, openDay(3))), ids) << time;
     }
@@ -113,11 +123,16 @@ TEST(WeeklyTasks, LaterStagesShowTheFirstStagesColumnsWithTheirOwnThreshold) {
 TEST(WeeklyTasks, PointsAreTenAnItemSaveInThreeStages) {
     Int stages = 0;
     Int points = 0;
+    Int thresholds = 0;
     std::vector<std::array<Int, 3>> exceptions;
     for (const Group<WeeklyStage> group : content()[LivenessWeekData]) {
+        Int below = 0;
         for (const WeeklyStage& stage : group) {
             ++stages;
             points += stage.prize_active;
+            thresholds += stage.condition;
+            EXPECT_GT(stage.condition, below) << stage.id << "/" << stage.stage;
+            below = stage.condition;
             if (stage.prize_active != 10 * prizeOf(stage).at(0).count) {
                 exceptions.push_back({stage.id, stage.stage, stage.prize_active});
             }
@@ -125,6 +140,7 @@ TEST(WeeklyTasks, PointsAreTenAnItemSaveInThreeStages) {
     }
     EXPECT_EQ(stages, 32);
     EXPECT_EQ(points, 1595);
+    EXPECT_EQ(thresholds, 912091);
     EXPECT_EQ(exceptions, (std::vector<std::array<Int, 3>>{{1, 1, 5}, {1, 2, 15}, {24, 1, 5}}));
 }
 

@@ -53,6 +53,15 @@ TEST(NameFragments, OnlyFemaleFragmentsEndInTheParticle) {
     EXPECT_EQ(std::count_if(female.begin(), female.begin() + 40, isAdjective), 32);
 }
 
+TEST(NameFragments, ADrawOutsideTheListIsAFault) {
+    const Int size = std::ssize(content()[AdjectivenamelistWomanData]);
+    for (const Int drawn : {Int{-1}, size, size + 1000}) {
+        EXPECT_THROW(randomFragment(content(), Sex::Female, [drawn](Int) { return drawn; }),
+                     std::out_of_range)
+            << drawn;
+    }
+}
+
 TEST(NameFragments, AnEmptyListIsNotDrawnFrom) {
     const support::TempFolder folder;
     folder.write("AdjectivenamelistManData.tbl", table::RowSheet(AdjectivenamelistManData).pack());
