@@ -10,7 +10,7 @@ Int gearOf(Int tier) {
 }
 
 DropShow shown(IntList items, ServerDay gate = {3, 1}) {
-    return {.merge_cnt = gate.mergeCount, .req_days = gate.day, .drop_show_item = items, .drop_rate = 10};
+    return gatedAt(gate, {.drop_show_item = items, .drop_rate = 10});
 }
 
 DropShow lesserBoss(Int tier, Int ringTier) {

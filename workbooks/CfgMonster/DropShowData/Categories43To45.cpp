@@ -17,10 +17,8 @@ DropShow lesserBoss(Int tier, Int ringTier) {
 }
 
 DropShow greatBoss(Int tier, Int ringTier, ServerDay gate = {2, 1}) {
-    return {.merge_cnt = gate.mergeCount,
-            .req_days = gate.day,
-            .drop_show_item = {suitPiece(kSuit, 1, tier), suitPiece(kSuit, 3, tier), weapon(gearOf(tier)),
-                               60036741, 60036804, ring(ringTier)}};
+    return gatedAt(gate, {.drop_show_item = {suitPiece(kSuit, 1, tier), suitPiece(kSuit, 3, tier),
+                                             weapon(gearOf(tier)), 60036741, 60036804, ring(ringTier)}});
 }
 
 /// The tier rises with every second lesser boss, and once more for the map's great boss.

@@ -35,10 +35,9 @@ void addCategory51(DropSheet& sheet) {
 
 void addCategory52(DropSheet& sheet) {
     const auto shown = [](ServerDay gate, Int tier, Int gear) -> DropShow {
-        return {.merge_cnt = gate.mergeCount,
-                .req_days = gate.day,
-                .drop_show_item = {60216003, plainPiece(kSuit, 1, tier), plainPiece(kSuit, 2, tier),
-                                   weapon(gear), helmet(gear - 10), ring(12)}};
+        return gatedAt(gate,
+                       {.drop_show_item = {60216003, plainPiece(kSuit, 1, tier), plainPiece(kSuit, 2, tier),
+                                           weapon(gear), helmet(gear - 10), ring(12)}});
     };
     sheet.addVariants(1949, {200}, {shown({5, 1}, 10, 870), shown({5, 31}, 12, 890), shown({6, 1}, 13, 910)});
 }

@@ -5,11 +5,9 @@ namespace {
 
 void addMap730(DropSheet& sheet) {
     const auto shown = [](Int item, Int gear, ServerDay gate) -> DropShow {
-        return {.merge_cnt = gate.mergeCount,
-                .req_days = gate.day,
-                .drop_show_item = {60216007, item, 113310060, 113310050, weapon(gear), 60021091,
-                                   helmet(gear - 10)},
-                .drop_rate = 10};
+        return gatedAt(gate, {.drop_show_item = {60216007, item, 113310060, 113310050, weapon(gear), 60021091,
+                                                 helmet(gear - 10)},
+                              .drop_rate = 10});
     };
     sheet.addVariants(730, {200}, {shown(113390040, 890, {0, 1}), shown(113390040, 910, {6, 22})});
     sheet.addVariants(730, {300}, {shown(113390050, 910, {0, 1}), shown(113390050, 930, {6, 22})});

@@ -12,6 +12,13 @@ inline Ids serials(Int first, Int last) {
     return range(first, last);
 }
 
+/// `record`, shown from `gate` on.
+inline DropShow gatedAt(ServerDay gate, DropShow record) {
+    record.merge_cnt = gate.mergeCount;
+    record.req_days = gate.day;
+    return record;
+}
+
 /// The sheet of `DropShowData`, written map by map.
 class DropSheet {
 public:
@@ -27,11 +34,7 @@ public:
     template <class Stage, class Shown>
     void addVariants(Int map, const Ids& serials, const std::vector<Stage>& stages, const Shown& shown) {
         std::vector<DropShow> variants;
-        for (const Stage& stage : stages) {
-            DropShow& record = variants.emplace_back(shown(stage));
-            record.merge_cnt = stage.gate.mergeCount;
-            record.req_days = stage.gate.day;
-        }
+        for (const Stage& stage : stages) variants.push_back(gatedAt(stage.gate, shown(stage)));
         addVariants(map, serials, variants);
     }
 
