@@ -3,13 +3,6 @@
 namespace workbooks::boxes {
 namespace {
 
-/// The same slots of several families, one family after the other.
-Ids acrossFamilies(const Ids& families, const Ids& slots, Int tier) {
-    Ids pieces;
-    for (const Int family : families) pieces = join({pieces, plainPieces(family, slots, tier)});
-    return pieces;
-}
-
 /// Collectibles are numbered within their slot, and the profession digit holds their rank.
 Ids collectibles(Int family, const Ids& slots, Int rank, Int perSlot) {
     Ids pieces;

@@ -14,4 +14,10 @@ Ids suitPieces(Int family, const Ids& slots, Int tier) {
     return pieces;
 }
 
+Ids acrossFamilies(const Ids& families, const Ids& slots, Int tier) {
+    Ids pieces;
+    for (const Int family : families) pieces = join({pieces, plainPieces(family, slots, tier)});
+    return pieces;
+}
+
 }  // namespace workbooks

@@ -21,4 +21,7 @@ constexpr Int suitPiece(Int family, Int slot, Int tier) {
 Ids plainPieces(Int family, const Ids& slots, Int tier);
 Ids suitPieces(Int family, const Ids& slots, Int tier);
 
+/// The same slots of several families, one family after the other.
+Ids acrossFamilies(const Ids& families, const Ids& slots, Int tier);
+
 }  // namespace workbooks

@@ -5,7 +5,7 @@ namespace workbooks::drops {
 // Maps that belong to no series and show one list each.
 void addLoneMaps(DropSheet& sheet) {
     sheet.add(515, range(200, 600, 100),
-              {.drop_show_item = join({range(98010080, 98050080, 10000), {weapon(290), ring(4), 8054080}}),
+              {.drop_show_item = join({plainPieces(98, range(1, 5), 8), {weapon(290), ring(4), 8054080}}),
                .drop_rate = 10});
 
     sheet.add(599, {1},

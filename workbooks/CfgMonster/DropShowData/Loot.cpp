@@ -55,7 +55,7 @@ Ids twelveFamilies() {
 }
 
 IntList oneFamilyLoot(Int family, Int tier) {
-    return range(plainPiece(family, 1, tier), plainPiece(family, 4, tier), 10000);
+    return plainPieces(family, range(1, 4), tier);
 }
 
 IntList mixedFamiliesLoot(Int tier) {

@@ -8,8 +8,7 @@ namespace {
 void addBoss(DropSheet& sheet, Int serial, Int tier, const std::vector<Ids>& leads) {
     const Ids four{plainPiece(44, 1, tier), plainPiece(45, 2, tier), plainPiece(46, 3, tier),
                    plainPiece(47, 4, tier)};
-    Ids twelve;
-    for (const Int family : twelveFamilies()) twelve.push_back(plainPiece(family, 1, tier + 2));
+    const Ids twelve = acrossFamilies(twelveFamilies(), {1}, tier + 2);
 
     sheet.addVariants(
         514, {serial},
@@ -26,7 +25,7 @@ void addMap514(DropSheet& sheet) {
             {{60351002, 57010010},
              {60351002, 57050010},
              {60351002, 57090010},
-             join({{60351002}, range(57010010, 57120010, 10000)})});
+             join({{60351002}, plainPieces(57, range(1, 12), 1)})});
 
     const Ids materials = join({range(60120001, 60120003), range(60055001, 60055003)});
     const Ids unchanging{60351003, 60120001};

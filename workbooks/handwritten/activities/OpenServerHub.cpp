@@ -1,3 +1,4 @@
+#include "common/Pieces.h"
 #include "handwritten/activities/Sections.h"
 #include "rules/text/Effects.h"
 
@@ -60,7 +61,7 @@ GiftPacks giftPacks() {
 Hub write() {
     const PanelTexts buyOneGetOne{.title = "买一送一",
                                   .des = "活动期间充值指定档位，即可额外获赠对应的超值礼盒"};
-    const Ids shown = join({{11031010}, range(98010080, 98050080, 10000), {1011290, 4010040, 8054080}});
+    const Ids shown = join({{11031010}, plainPieces(98, range(1, 5), 8), {1011290, 4010040, 8054080}});
     return {.gifts = heavenStages(),
             .sections = {{1, {{.new_index = 1}, giftPacks()}},
                          {2, {{.new_index = 2}, buyOneGetOne}},
