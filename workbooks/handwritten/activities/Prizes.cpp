@@ -8,6 +8,12 @@ Rewards oneOfEach(const Ids& items) {
     return rewards;
 }
 
+Rewards followedBy(const Ids& singles, const Rewards& rest) {
+    Rewards rewards = oneOfEach(singles);
+    rewards.insert(rewards.end(), rest.begin(), rest.end());
+    return rewards;
+}
+
 TopPrizes allOf(const Rewards& rewards) {
     TopPrizes marked;
     for (const Reward& reward : rewards) marked.insert(reward.itemtype);

@@ -10,6 +10,9 @@ using namespace rules::activities;
 /// One of each item.
 Rewards oneOfEach(const Ids& items);
 
+/// One of each of `singles`, then `rest`.
+Rewards followedBy(const Ids& singles, const Rewards& rest);
+
 /// Marks every item of the list as a top prize.
 TopPrizes allOf(const Rewards& rewards);
 

@@ -16,10 +16,8 @@ Rewards fourthMerge(Int skinCard) {
 
 // From the fifth merge on, eight single prizes stand before two materials in two sizes each.
 Rewards laterMerge(const Ids& singles, Int firstSize, Int secondSize) {
-    Rewards prizes = oneOfEach(singles);
-    prizes.insert(prizes.end(),
-                  {{60060005, 12}, {60060005, 16}, {60056053, firstSize}, {60056053, secondSize}});
-    return prizes;
+    return followedBy(singles,
+                      {{60060005, 12}, {60060005, 16}, {60056053, firstSize}, {60056053, secondSize}});
 }
 
 StagedActivity<DisplayDraw> write() {

@@ -16,8 +16,8 @@ std::vector<CatchMilestone> catchMilestones() {
 FishingFestival stage() {
     const Rewards lowSea{{84000040}, {60300703}, {60017802, 3}, {60036805, 25}, {kBoundDiamonds, 1000}};
     const Rewards middleSea{{84000040}, {60300703}, {60360010}, {60017004, 4}, {60060003, 25}};
-    Rewards highSea = oneOfEach({2061010, 60390725, 60390724, 84000060, 84000050, 60300105, 60300104});
-    highSea.push_back({60032103, 8});
+    const Rewards highSea =
+        followedBy({2061010, 60390725, 60390724, 84000060, 84000050, 60300105, 60300104}, {{60032103, 8}});
 
     return {.des = "活动期间参与寻宝可获得鱼饵，消耗鱼饵垂钓必得奖励，海域越高奖励越丰厚",
             .x_fishing_itemtype = 60625002,

@@ -12,8 +12,7 @@ TreasureBox stage() {
     const Ids shown{103050080, 60750015, 60300605, 60306043, 60390724, 60360008};
     const Ids notShown{103040080, 60750014, 60750013, 60300604, 60306042, 60390721};
 
-    Rewards preview = oneOfEach(shown);
-    preview.insert(preview.end(), {{mergeVoucher(6), 3}, {kBoundDiamonds, 888}});
+    const Rewards preview = followedBy(shown, {{mergeVoucher(6), 3}, {kBoundDiamonds, 888}});
     return {.des = fmt::format("每充值{}元可免费开启一次宝盒，每开启{}次必得极品奖励", kRmbPerOpening,
                                kOpeningsPerTopPrize),
             .x_must_times = kOpeningsPerTopPrize,

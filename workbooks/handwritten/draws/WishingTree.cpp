@@ -21,12 +21,6 @@ struct TreePrizes {
     Ids rare;
 };
 
-Rewards followedBy(const Ids& singles, const Rewards& rest) {
-    Rewards rewards = oneOfEach(singles);
-    rewards.insert(rewards.end(), rest.begin(), rest.end());
-    return rewards;
-}
-
 WishingTree stage(const TreePrizes& prizes) {
     const Int newest = newestMaterial(prizes.mergeCount);
     const Int material = mergeMaterial(prizes.mergeCount);
