@@ -20,4 +20,8 @@ TopPrizes allOf(const Rewards& rewards) {
     return marked;
 }
 
+TopPrizes allOf(const Ids& items) {
+    return {items.begin(), items.end()};
+}
+
 }  // namespace workbooks::activities

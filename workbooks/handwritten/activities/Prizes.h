@@ -15,5 +15,6 @@ Rewards followedBy(const Ids& singles, const Rewards& rest);
 
 /// Marks every item of the list as a top prize.
 TopPrizes allOf(const Rewards& rewards);
+TopPrizes allOf(const Ids& items);
 
 }  // namespace workbooks::activities

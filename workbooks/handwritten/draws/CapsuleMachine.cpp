@@ -16,7 +16,7 @@ CapsuleMachine stage(Int ruleText, const MilestonePrizes& milestones, const Ids&
         .lang_id = ruleText,
         .reward_list = milestonesAt<PointMilestone>(points, milestones),
         .preview_reward = oneOfEach(preview),
-        .JP_reward = allOf(oneOfEach(preview))};
+        .JP_reward = allOf(preview)};
 }
 
 CapsuleMachine thirdMerge() {

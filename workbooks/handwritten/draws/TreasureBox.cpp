@@ -19,7 +19,7 @@ TreasureBox stage() {
             .lang_id = 803,
             .condition_value = kRmbPerOpening,
             .prize_cfg = preview,
-            .JP_reward = allOf(oneOfEach(join({shown, notShown})))};
+            .JP_reward = allOf(join({shown, notShown}))};
 }
 
 StagedActivity<TreasureBox> write() {

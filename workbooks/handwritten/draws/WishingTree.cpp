@@ -40,7 +40,7 @@ WishingTree stage(const TreePrizes& prizes) {
             .max_draw_times = {{1, 50}, {2, 100}},
             .lang_id = prizes.ruleText,
             .preview_reward = {{1, first}, {2, second}, {3, top}},
-            .JP_reward = {marked.begin(), marked.end()}};
+            .JP_reward = allOf(marked)};
 }
 
 // The fourth merge's two stages differ in their grand prizes.
