@@ -1,3 +1,4 @@
+#include "handwritten/activities/Images.h"
 #include "handwritten/activities/Materials.h"
 #include "handwritten/activities/Sections.h"
 
@@ -115,7 +116,7 @@ TokenExchange tokenExchange(Int mergeCount) {
     const Since token{{4, 60621001}, {5, 60621011}, {6, 60621020}};
     for (const auto [step, id] : numbered(1, std::ssize(rows))) {
         rows[step].id = id;
-        rows[step].item_name = fmt::format("ui/jpg/merge_server_act/merge_pic_title_{}.png", id);
+        rows[step].item_name = mergeImage(fmt::format("merge_pic_title_{}.png", id));
         rows[step].cost_itemtype = token[mergeCount];
     }
     return {.des = "活动期间击杀BOSS可掉落伏魔令，伏魔令可兑换极品道具，兑换次数每日24点重置",

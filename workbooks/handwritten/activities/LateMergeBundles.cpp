@@ -1,3 +1,4 @@
+#include "handwritten/activities/Images.h"
 #include "handwritten/activities/Sections.h"
 
 namespace workbooks::activities {
@@ -12,7 +13,7 @@ struct Series {
 DoubleHunt doubleHunt(Int mergeCount, Series series) {
     const Int firstId = series.family * 1000000;
     return {
-        .bg_path = fmt::format("ui/jpg/merge_server_act/st_merge_bg_{}102.jpg", mergeCount),
+        .bg_path = mergeImage(fmt::format("st_merge_bg_{}102.jpg", mergeCount)),
         .des = fmt::format("活动期间寻宝获得神装的概率大幅提升，更有机会获得{0}神剑、{0}神甲", series.name),
         .itemtypes = {60201001, 60043002, 60043002},
         .itemnums = {1, 2, 3},
@@ -33,7 +34,7 @@ Bundle firstWeek(Int mergeCount, Series series) {
     rename.head.new_index2 = 2;
     const MergeContest contest{.prize_item = {60201001, items::kBoundDiamonds, 60203005},
                                .prize_num = {1, 20000, 1},
-                               .bg = "ui/jpg/merge_server_act/st_merge_bg_29.jpg"};
+                               .bg = mergeImage("st_merge_bg_29.jpg")};
     const Section bossFeast{{.time_type = DayCount::MergeDays, .activity_time = 5 * kSecondsPerDay}};
 
     return {.sections = {{1, {duringWeek(1, 4), doubleHunt(mergeCount, series)}},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "handwritten/activities/Images.h"
 #include "handwritten/activities/Materials.h"
 #include "rules/merge_activities/MergeActivity.h"
 
@@ -8,11 +9,6 @@ namespace workbooks::activities {
 using namespace rules::merge_activities;
 using items::kBoundDiamonds;
 using items::kDiamonds;
-
-/// The path of an image in the merge activities' own folder.
-inline std::string mergeImage(std::string_view fileName) {
-    return fmt::format("ui/jpg/merge_server_act/{}", fileName);
-}
 
 /// `count` entries of a list that goes round and round. Each further stage of a merge count starts one later.
 template <class Entry>
