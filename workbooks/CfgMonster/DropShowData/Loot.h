@@ -46,12 +46,12 @@ constexpr Int boots(Int grade) {
 
 /// 4010010 is tier 1.
 constexpr Int ring(Int tier) {
-    return 4010000 + 10 * tier;
+    return plainPiece(4, 1, tier);
 }
 
 /// The warrior's; 8011010 is tier 1.
 constexpr Int talisman(Int tier) {
-    return 8011000 + 10 * tier;
+    return suitPiece(8, 1, tier);
 }
 
 /// 60039002 is rank 2.
