@@ -22,10 +22,10 @@ const TableFile& Tables::open(std::string_view name) const {
 
 Tables::Entry& Tables::entry(std::string_view name) const {
     if (const auto known = entries_.find(name); known != entries_.end()) return known->second;
-    return entries_.emplace(name, Entry{openFirstSound(std::string(name))}).first->second;
+    return entries_.emplace(name, Entry{openFirstUndamaged(std::string(name))}).first->second;
 }
 
-TableFile Tables::openFirstSound(const std::string& name) const {
+TableFile Tables::openFirstUndamaged(const std::string& name) const {
     if (!isTableName(name)) throw TableError("\"" + name + "\" is not a table name");
     const std::string fileName = name + std::string(kTableExtension);
     const std::vector<std::string> paths = locate_(fileName);

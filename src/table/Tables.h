@@ -52,7 +52,7 @@ public:
     /// The tables of one folder.
     explicit Tables(const std::string& folder);
 
-    /// Throws TableError if the name is no table name or no sound file of that table exists.
+    /// Throws TableError if the name is no table name or no undamaged file of that table exists.
     const TableFile& open(std::string_view name) const;
 
     template <class Record>
@@ -88,7 +88,7 @@ private:
     }
 
     Entry& entry(std::string_view name) const;
-    TableFile openFirstSound(const std::string& name) const;
+    TableFile openFirstUndamaged(const std::string& name) const;
 
     Locator locate_;
     FaultHandler onDamagedFile_;

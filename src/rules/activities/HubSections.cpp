@@ -16,9 +16,10 @@ std::optional<OpenStage> openStage(const GiftsFromHeaven& gifts, ServerAge age) 
 
 bool targetMet(const Target& target, const CharacterGrowth& growth) {
     switch (target.req_type) {
-        case TargetKind::UniqueSkill:
-            return target.req_value1 >= 1 && target.req_value1 <= std::ssize(growth.uniqueSkillGrades) &&
-                   growth.uniqueSkillGrades[target.req_value1 - 1] >= target.req_value;
+        case TargetKind::UniqueSkill: {
+            const Int* grade = atPosition(growth.uniqueSkillGrades, target.req_value1);
+            return grade && *grade >= target.req_value;
+        }
         case TargetKind::Mount: return growth.mountGrade >= target.req_value;
         case TargetKind::SoulStones: return growth.soulStoneLevels >= target.req_value;
         case TargetKind::Wings: return growth.wingGrade >= target.req_value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "rules/items/Items.h"
@@ -98,8 +99,8 @@ std::optional<Chance> chanceOf(const std::vector<Entry>& pool, std::size_t index
 using TopPrizes = IdSet;
 
 /// The entry at `position` of a list that its table numbers from 1, or null.
-template <class Entry>
-const Entry* atPosition(const std::vector<Entry>& list, Int position) {
+template <std::ranges::contiguous_range List>
+const std::ranges::range_value_t<List>* atPosition(const List& list, Int position) {
     return position >= 1 && position <= std::ssize(list) ? &list[position - 1] : nullptr;
 }
 

@@ -55,7 +55,7 @@ std::optional<AttributeSet> resolveAttributeSet(const Tables& tables, Int attrId
 
 double rateAttributeSet(const Tables& tables, const AttributeSet& set, Profession profession) {
     const AttributeSet weights = tables[AttributeData0].find(codeOf(profession)).value_or(AttributeSet());
-    long double sum = 0;  // Holds 64-bit products exactly, and cannot overflow.
+    long double sum = 0;  // Exact while the products and their sum stay below 2^64, and cannot overflow.
     for (const Code code : kCodes) sum += static_cast<long double>(set[code]) * weights[code];
     return static_cast<double>(sum / kPerTenThousand);
 }

@@ -31,7 +31,7 @@ bool takeAttribute(std::string_view& text, std::string_view name) {
     return true;
 }
 
-/// Drops a sound opening tag from the front of `text`, and gives `style` as that tag changes it.
+/// Drops a well-formed opening font tag from the front of `text`, and gives `style` as that tag changes it.
 std::optional<Style> takeFontTag(std::string_view& text, Style style) {
     std::string_view rest = text;
     if (!take(rest, "<font ")) return std::nullopt;
