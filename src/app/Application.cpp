@@ -30,7 +30,7 @@ void Application::defineCoreModules(ui::Config config) {
                              module::kJson, module::kEngineAliases}) {
         modules.define(name, [] {});
     }
-    modules.define(module::kEngineBindings, [this] { director_.setErrorHook(ui::__G__TRACKBACK__); });
+    modules.define(module::kEngineBindings, [this] { director_.setErrorHook(ui::G_TRACKBACK); });
     modules.define(module::kSocket, [this] { globals_.http.emplace(); });
     modules.define(module::kCommon, [this] { globals_.Common.emplace(director_.host()); });
     modules.define(module::kConfig, [this, config] {

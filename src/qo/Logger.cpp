@@ -5,14 +5,10 @@
 namespace qo {
 
 void Logger::logEvent(LogLevel level, std::string_view text) {
-    // An error goes to both logs, and both share one terminal: its text is shown once.
-    const bool repeats = level == LL_ERROR && !text.empty() && text == justPrinted_;
-    justPrinted_.clear();
-    write(level == LL_ERROR ? "error" : "info", repeats ? "(the entry above)" : text);
+    write(level == LL_ERROR ? "error" : "info", text);
 }
 
 void Logger::print(std::string_view text) {
-    justPrinted_ = text;
     write("print", text);
 }
 

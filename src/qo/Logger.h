@@ -24,7 +24,6 @@ private:
 
     platform::Host& host_;
     platform::Duration start_;
-    std::string justPrinted_;
 };
 
 void logInfo(std::string_view text);

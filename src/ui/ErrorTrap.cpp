@@ -27,7 +27,7 @@ void ErrorTrap::report(const std::exception_ptr& error) noexcept {
     uploading_ = false;
 }
 
-void __G__TRACKBACK__(const std::exception_ptr& error) {
+void G_TRACKBACK(const std::exception_ptr& error) {
     ErrorTrap::getSingletonPtr()->report(error);
 }
 

@@ -24,9 +24,10 @@ private:
     bool uploading_ = false;
 };
 
-/// The trap: logs an error with the stack trace of its throw, and uploads that report unless one with the
-/// same first 100 bytes has been uploaded in this run. Never raises an error itself.
-void __G__TRACKBACK__(const std::exception_ptr& error);
+/// The global trap, which the game's scripts know as `__G__TRACKBACK__` (a name that C++ reserves): logs an
+/// error with the stack trace of its throw, and uploads that report unless one with the same first 100 bytes
+/// has been uploaded in this run. Never raises an error itself.
+void G_TRACKBACK(const std::exception_ptr& error);
 
 /// Calls `function` with `arguments`, and `handler` with the error if it raises one. Tells whether it
 /// succeeded: as a bool, or as its optional result if it has one.
@@ -51,7 +52,7 @@ auto xcall(Handler&& handler, Function&& function, Arguments&&... arguments) {
 /// The guarded call: an error goes to the trap.
 template <class... Call>
 auto guardedCall(Call&&... call) {
-    return xcall(__G__TRACKBACK__, std::forward<Call>(call)...);
+    return xcall(G_TRACKBACK, std::forward<Call>(call)...);
 }
 
 /// The guarded call without the trap: an error only makes it fail.
@@ -72,10 +73,11 @@ void release_print(std::string_view first, const Further&... further) {
 }
 
 /// Logs a text, or a table in its printable form, at error level. Further values go to the release log only.
+/// Both logs are one stream, so a message without further values is written once, as the error entry.
 template <class... Further>
 void log_error(const Dumpable& message, const Further&... further) {
     const std::string text = printable(message);
-    release_print(text, further...);
+    if constexpr (sizeof...(Further) > 0) release_print(text, further...);
     detail::logAtErrorLevel(text);
 }
 

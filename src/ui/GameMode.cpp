@@ -87,7 +87,7 @@ void GameMode::initController(ModuleId id) {
 void GameMode::initAllController() {
     Async->run([this]() -> core::Task {
         for (const auto& entry : globals().ModuleDefine.ModuleData) {
-            xcall(__G__TRACKBACK__, &GameMode::initController, this, entry.first);
+            xcall(G_TRACKBACK, &GameMode::initController, this, entry.first);
             co_await Async->pause();
         }
     });

@@ -78,6 +78,16 @@ TEST_F(Trap, AnErrorThatCouldNotBeUploadedIsLoggedAndTriedAgain) {
     EXPECT_EQ(uploads.size(), 1u);
 }
 
+TEST_F(Trap, AnErrorIsWrittenOnceAsAnErrorEntryWithItsText) {
+    create();
+    fail("the quest table is damaged");
+    log_error("no reward for stage 3");
+    EXPECT_EQ(logged("the quest table is damaged"), 1);
+    EXPECT_THAT(host.log, HasSubstr("[error] \n\tthe quest table is damaged\n"));
+    EXPECT_THAT(host.log, testing::EndsWith("[error] no reward for stage 3\n"));
+    EXPECT_EQ(logged("[print]"), 0);
+}
+
 TEST_F(Trap, FurtherValuesGoToTheReleaseLogAlone) {
     create();
     const DumpTable table{{{"hp", 5}}};

@@ -14,7 +14,7 @@ std::vector<std::string> locate(const std::string& fileName) {
 
 }  // namespace
 
-TablesController::TablesController(ui::ModuleId id) : Controller(id), tables_(locate, ui::__G__TRACKBACK__) {}
+TablesController::TablesController(ui::ModuleId id) : Controller(id), tables_(locate, ui::G_TRACKBACK) {}
 
 void TablesController::init() {
     const std::vector<std::string_view> names = rules::tableNames();
