@@ -12,7 +12,7 @@ std::optional<OpenStage> scheduledStage(const Calendar& calendar, ServerDay toda
     const ServerDay capped{today.mergeCount, std::min(today.day, kLastDay)};
     for (const auto& [key, days] : calendar.x_stage_cfg) {
         const ServerDay first = dayOfCode(days.first);
-        if (first.day < 1 || today < first) continue;
+        if (first.day < 1 || neverMet(first) || today < first) continue;
         if (days.last != kForever && capped > dayOfCode(days.last)) continue;
         // A stage that has outlasted a merge counts its days afresh from that merge.
         return OpenStage{key, today.mergeCount == first.mergeCount ? today.day - first.day + 1 : today.day};
@@ -23,7 +23,7 @@ std::optional<OpenStage> scheduledStage(const Calendar& calendar, ServerDay toda
 std::optional<OpenStage> cycleStage(const Calendar& calendar, ServerDay today) {
     const Cycle* cycle = calendar.x_round_cfg ? calendar.x_round_cfg->find(today.mergeCount) : nullptr;
     if (!cycle || cycle->begin_day < 1 || cycle->round_stage.empty()) return std::nullopt;
-    if (!windowMet(cycle->begin_day, cycle->end_day.value_or(0), today.day)) return std::nullopt;
+    if (!dayWindowMet(cycle->begin_day, cycle->end_day.value_or(0), today.day)) return std::nullopt;
 
     Int period = 0;
     if (__builtin_add_overflow(cycle->round_days, cycle->gen_day.value_or(0), &period) || period <= 0) {

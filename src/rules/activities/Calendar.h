@@ -12,8 +12,8 @@ inline constexpr Int kDaysPerWeek = 7;
 /// The days that an activity counts in: those since the server opened, or those since its latest merge.
 enum class DayCount : Int { OpenDays = 1, MergeDays = 2 };
 
-/// The day codes of a stage's first and last day. A last day of m999 lasts until the next merge, and
-/// `kForever` across all of them.
+/// The day codes of a stage's first and last day. A first day of m999 never comes (see `neverMet`). A last
+/// day of m999 lasts until the next merge, and `kForever` across all of them.
 struct StageDays {
     Int first = 0;
     Int last = 0;
@@ -23,7 +23,7 @@ struct StageDays {
 
 /// Plays stages again, in turn, once the scheduled ones of a merge count have run out.
 struct Cycle {
-    /// A plain day of the merge count, not a day code.
+    /// A plain day of the merge count, not a day code. `kLastDay` never comes.
     Int begin_day = 0;
     /// The open days of each period, and the days of rest after them.
     Int round_days = 0;

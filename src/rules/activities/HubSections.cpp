@@ -7,7 +7,7 @@ namespace rules::activities {
 std::optional<OpenStage> openStage(const GiftsFromHeaven& gifts, ServerAge age) {
     for (const auto& [key, stage] : gifts) {
         const Int first = std::max<Int>(stage.open_day.first, 1);
-        if (first <= age.openDay && age.openDay <= stage.open_day.last) {
+        if (!neverMet(first) && first <= age.openDay && age.openDay <= stage.open_day.last) {
             return OpenStage{key, age.openDay - first + 1};
         }
     }

@@ -22,7 +22,7 @@ std::optional<Int> arenaStage(const Tables& tables, ServerAge age) {
     const Int merges = std::min(age.mergeCount, mostMerges);
     for (const ArenaStage& stage : stages) {
         if (stage.down_merge_times <= merges && merges <= stage.up_merge_times &&
-            windowMet(stage.down_merge_days, stage.up_merge_days, age.mergeDay)) {
+            dayWindowMet(stage.down_merge_days, stage.up_merge_days, age.mergeDay)) {
             return stage.id;
         }
     }

@@ -6,8 +6,8 @@ namespace rules::boss_maps {
 namespace {
 
 std::optional<Refusal> serverAgeRefusal(const BossMap& map, ServerAge age) {
-    if (neverMet(map.mergeGate())) return Refusal::NeverOpens;
-    if (!lowerGateMet(map.req_start_days, age.openDay)) return Refusal::OpenDay;
+    if (neverMet(map.req_start_days) || neverMet(map.mergeGate())) return Refusal::NeverOpens;
+    if (!dayGateMet(map.req_start_days, age.openDay)) return Refusal::OpenDay;
     if (!mergeGateMet(map.mergeGate(), age)) return Refusal::Merge;
     return std::nullopt;
 }

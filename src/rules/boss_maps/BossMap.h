@@ -102,6 +102,7 @@ struct Entrant {
 
 /// In the order in which the gates are tested.
 enum class Refusal {
+    /// An open-day or merge gate that is never met: no age of the server opens the map.
     NeverOpens,
     OpenDay,
     Merge,

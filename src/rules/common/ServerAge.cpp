@@ -17,12 +17,20 @@ bool upperBoundMet(Int bound, Int value) {
     return bound == 0 || bound == kLastDay || bound == kForever || value <= bound;
 }
 
-bool windowMet(Int gate, Int bound, Int value) {
-    return lowerGateMet(gate, value) && upperBoundMet(bound, value);
+bool neverMet(Int dayGate) {
+    return dayGate == kLastDay;
+}
+
+bool dayGateMet(Int gate, Int day) {
+    return !neverMet(gate) && lowerGateMet(gate, day);
+}
+
+bool dayWindowMet(Int gate, Int bound, Int day) {
+    return dayGateMet(gate, day) && upperBoundMet(bound, day);
 }
 
 bool neverMet(ServerDay mergeGate) {
-    return mergeGate.mergeCount == kNeverMergeCount || mergeGate.day == kLastDay;
+    return mergeGate.mergeCount == kNeverMergeCount || neverMet(mergeGate.day);
 }
 
 bool mergeGateMet(ServerDay gate, ServerAge age) {

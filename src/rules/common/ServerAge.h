@@ -8,7 +8,8 @@ namespace rules {
 
 /// A merge count that no server reaches: content gated by it never opens.
 inline constexpr Int kNeverMergeCount = 99;
-/// The greatest day that tables name: "never" in a merge gate, "no end" as an upper bound.
+/// The greatest day that tables name: as a lower bound on a day count it is never met, as an upper bound it
+/// is no end.
 inline constexpr Int kLastDay = 999;
 /// A last day, or last day code, that lasts across all later merges.
 inline constexpr Int kForever = 99999;
@@ -32,16 +33,23 @@ struct ServerAge {
     ServerDay today() const { return {mergeCount, mergeCount == 0 ? openDay : mergeDay}; }
 };
 
-/// 0 is no gate.
+/// 0 is no gate. For a level, a count or an amount; a day count has `dayGateMet`.
 bool lowerGateMet(Int gate, Int value);
 
 /// 0, `kLastDay` and `kForever` are no end.
 bool upperBoundMet(Int bound, Int value);
 
-/// Both ends belong to the window.
-bool windowMet(Int gate, Int bound, Int value);
+/// A lower gate on a day count of `kLastDay` stays shut on every day.
+bool neverMet(Int dayGate);
 
-/// A merge gate with a count of `kNeverMergeCount` or a day of `kLastDay` stays shut at every server age.
+/// A lower gate on a day count: 0 is no gate, and a gate that is never met stays shut however old the server.
+bool dayGateMet(Int gate, Int day);
+
+/// Both ends belong to the window.
+bool dayWindowMet(Int gate, Int bound, Int day);
+
+/// A merge gate, or the first day of a day code, with a count of `kNeverMergeCount` or a day of `kLastDay`
+/// stays shut at every server age.
 bool neverMet(ServerDay mergeGate);
 
 /// Met from merge day `gate.day` of merge count `gate.mergeCount` on, and after every later merge, unless it

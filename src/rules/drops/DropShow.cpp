@@ -7,7 +7,8 @@ namespace rules::drops {
 std::optional<DropShow> applicableRecord(DropGroup group, ServerAge age) {
     std::optional<DropShow> best;
     for (DropShow record : group) {
-        if (record.gate() <= age.today() && (!best || record.gate() > best->gate())) best = std::move(record);
+        if (neverMet(record.gate()) || record.gate() > age.today()) continue;
+        if (!best || record.gate() > best->gate()) best = std::move(record);
     }
     return best;
 }

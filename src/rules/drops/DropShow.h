@@ -34,8 +34,8 @@ inline constexpr table::TwoLevels<DropShow> DropShowData{"DropShowData", "CfgMon
 
 using DropGroup = Group<DropShow>;
 
-/// The record in force at `age`: the one with the greatest gate reached, if any is. Of two records with one
-/// gate the earlier applies.
+/// The record in force at `age`: the one with the greatest gate reached, if any is. A gate that is never met
+/// (see `neverMet`) is never reached. Of two records with one gate the earlier applies.
 std::optional<DropShow> applicableRecord(DropGroup group, ServerAge age);
 
 struct ShownDrop {

@@ -5,7 +5,7 @@ namespace rules::liveness {
 bool isOffered(const CalendarEntry& entry, ServerAge age) {
     return entry.activity_open != 0 && mergeGateMet({entry.mergeCnt, entry.mergeDay}, age) &&
            upperBoundMet(entry.mergeCntMax, age.mergeCount) &&
-           windowMet(entry.mergeDay, entry.mergeDayMax, age.mergeDay);
+           dayWindowMet(entry.mergeDay, entry.mergeDayMax, age.mergeDay);
 }
 
 std::vector<CalendarEntry> entriesOn(Group<CalendarEntry> category, Weekday day, ServerAge age) {

@@ -16,7 +16,7 @@ std::vector<DungeonFloorId> dungeonFloorsOnMap(const Groups<DungeonFloor>& dunge
 
 bool isOpen(const DungeonFloor& floor, ServerAge age) {
     return mergeGateMet({.mergeCount = floor.merge_num}, age) &&
-           windowMet(floor.startDay, floor.endDay, age.openDay);
+           dayWindowMet(floor.startDay, floor.endDay, age.openDay);
 }
 
 std::vector<MapCell> entranceCells(const DungeonFloor& floor) {

@@ -29,7 +29,7 @@ std::optional<TeleportRefusal> teleportRefusal(const Teleport& teleport, const T
                                                ServerAge age) {
     if (player.level < teleport.level_req) return TeleportRefusal::Level;
     if (!lowerGateMet(teleport.vip_req, player.vipLevel)) return TeleportRefusal::VipLevel;
-    if (!lowerGateMet(teleport.req_start_days, age.openDay)) return TeleportRefusal::OpenDay;
+    if (!dayGateMet(teleport.req_start_days, age.openDay)) return TeleportRefusal::OpenDay;
     if (!lowerGateMet(teleport.bind_gold_req, player.boundGold)) return TeleportRefusal::BoundGold;
     if (!lowerGateMet(teleport.bind_money_req, player.boundMoney)) return TeleportRefusal::BoundMoney;
     return std::nullopt;

@@ -15,7 +15,7 @@ std::optional<Goods> findGoods(const Groups<Goods>& shop, GoodsKey key) {
 }
 
 bool isOnOffer(const Goods& goods, ServerAge age) {
-    return windowMet(goods.open_day, goods.close_day, age.openDay) &&
+    return dayWindowMet(goods.open_day, goods.close_day, age.openDay) &&
            mergeGateMet({goods.merge_times, goods.merge_day}, age) &&
            upperBoundMet(goods.close_merge_times, age.mergeCount) &&
            upperBoundMet(goods.close_merge_day, age.mergeDay);
