@@ -31,10 +31,35 @@
 #include "rules/skins/Skins.h"
 
 namespace rules {
+namespace {
 
-std::vector<std::string_view> tableNames() {
-    std::vector<std::string_view> names;
-    const auto add = [&](const auto&... tables) { (names.push_back(tables.name), ...); };
+using table::Shape;
+
+template <class Record>
+CatalogEntry entryOf(const table::OneLevel<Record>& table) {
+    return {table.name, Shape::OneLevel, table.workbook, table::fieldName(table.keyField)};
+}
+
+template <class Record>
+CatalogEntry entryOf(const table::TwoLevels<Record>& table) {
+    return {table.name, Shape::TwoLevels, table.workbook, table::fieldName(table.keyField)};
+}
+
+template <class Root>
+CatalogEntry entryOf(const table::HandWritten<Root>& table) {
+    return {table.name, Shape::HandWritten};
+}
+
+/// The client reads every activity configuration as a hand-written table.
+CatalogEntry entryOf(const activities::Configuration& configuration) {
+    return {configuration.name, Shape::HandWritten};
+}
+
+}  // namespace
+
+std::vector<CatalogEntry> catalog() {
+    std::vector<CatalogEntry> entries;
+    const auto add = [&](const auto&... tables) { (entries.push_back(entryOf(tables)), ...); };
 
     add(attributes::AttributeBaseData, attributes::AttributeData0);
     for (const Int number : attributes::attributeTableNumbers()) add(*attributes::attributeTable(number));
@@ -64,7 +89,13 @@ std::vector<std::string_view> tableNames() {
     add(activities::ActivityPriorityData, festival::Festival13);
     for (const activities::Configuration& configuration : activities::configurations()) add(configuration);
 
-    std::sort(names.begin(), names.end());
+    std::ranges::sort(entries, {}, &CatalogEntry::name);
+    return entries;
+}
+
+std::vector<std::string_view> tableNames() {
+    std::vector<std::string_view> names;
+    for (const CatalogEntry& entry : catalog()) names.push_back(entry.name);
     return names;
 }
 

@@ -225,4 +225,19 @@ private:
     }
 };
 
+/// The name under which a record stores `member`; empty for a null member.
+template <IsRecord T, class Member>
+std::string_view fieldName(Member T::*member) {
+    std::string_view name;
+    if (!member) return name;
+    T record{};
+    record.forEachField([&]<class Field>(std::size_t index, Field& field) {
+        using Slot = detail::Slot<Field>;
+        if constexpr (std::is_same_v<typename Slot::Type, Member>) {
+            if (&Slot::member(field) == &(record.*member)) name = T::kFieldNames[index];
+        }
+    });
+    return name;
+}
+
 }  // namespace table

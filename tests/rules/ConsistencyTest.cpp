@@ -5,8 +5,13 @@
 #include "rules/attributes/AttributeTables.h"
 #include "rules/boss_maps/BossMap.h"
 #include "rules/drops/DropShow.h"
+#include "rules/growth/Treasures.h"
+#include "rules/liveness/WeeklyTasks.h"
+#include "rules/places/SpawnPoint.h"
 #include "rules/places/Teleport.h"
+#include "rules/shop/Goods.h"
 #include "rules/skills/Skills.h"
+#include "rules/skins/Skins.h"
 #include "rules/text/RichText.h"
 #include "support/Content.h"
 
@@ -77,77 +82,50 @@ std::vector<Key> keysOf(const Value& map) {
     return keys;
 }
 
-struct SheetForm {
-    std::string_view workbook;
-    Shape shape;
-    std::string keyField;
-    /// The number columns that have empty cells.
-    Names mayBeEmpty;
-};
-
-std::map<std::string_view, SheetForm> sheetForms() {
-    constexpr Shape kOne = Shape::OneLevel;
-    constexpr Shape kTwo = Shape::TwoLevels;
-    // clang-format off
+/// The number columns of a sheet that have empty cells.
+std::map<std::string_view, Names> columnsWithEmptyCells() {
     return {
-        {"AchievementData",            {"CfgAchievement", kOne, "level"}},
-        {"AchievementTaskData",        {"CfgAchievement", kTwo, "id"}},
-        {"ArenaCareerPrizeData",       {"CfgArena",       kOne, "id"}},
-        {"ArenaChallegePrizeData",     {"CfgArena",       kOne, "stage"}},
-        {"ArenaDailyPrizeData",        {"CfgArena",       kTwo, "stage"}},
-        {"ArenaFirstStagePrizeData",   {"CfgArena",       kOne, "level"}},
-        {"ArenaFirstWinPrizeData",     {"CfgArena",       kOne, "id"}},
-        {"ArenaFiveChallegePrizeData", {"CfgArena",       kOne, "id"}},
-        {"ArenaLevelData",             {"CfgArena",       kOne, "level"}},
-        {"ArenaRobotClientData",       {"CfgArena",       kOne, "id"}},
-        {"ArenaSerialPrizeData",       {"CfgArena",       kTwo, "stage"}},
-        {"ArenaStageData",             {"CfgArena",       kOne, "id"}},
-        {"BossPosition",               {"CfgClient",      kTwo, "mapid", {"color"}}},
-        {"FuBenSYMGMap",               {"CfgClient",      kTwo, "id"}},
-        {"AdditionSuitData",           {"CfgForging",     kOne, "level"}},
-        {"HalLevelData",               {"CfgHalidom",     kTwo, "id"}},
-        {"HorseSkinData",              {"CfgHorse",       kTwo, "type", {"showWing"}}},
-        {"GiftItemTypeData",           {"CfgItem",        kOne, "id"}},
-        {"ActivityRuleLanguageData",   {"CfgLiveness",    kOne, "activity_id"}},
-        {"ActivitySettleData",         {"CfgLiveness",    kOne}},
-        {"ActivityShowData",           {"CfgLiveness",    kTwo, "type"}},
-        {"LivenessWeekData",           {"CfgLiveness",    kTwo, "id", {"link", "icon"}}},
-        {"MagicTypeData",              {"CfgMagic",       kTwo, "type", {"all_power", "all_per_power"}}},
-        {"BossMapData",                {"CfgMonster",     kOne, "mapId", {"active_teleport_id"}}},
-        {"DropShowData",               {"CfgMonster",     kTwo, "id", {"drop_rate"}}},
-        {"AdjectivenamelistManData",   {"CfgName",        kOne, "id"}},
-        {"AdjectivenamelistWomanData", {"CfgName",        kOne, "id"}},
-        {"MallItemData",               {"CfgShop",        kTwo, "id_type", {"discount"}}},
-        {"ActiveSwordData",            {"CfgSword",       kOne, "type"}},
-        {"AdditionGuardEquipData",     {"CfgSword",       kTwo, "itemtype"}},
-        {"ArtifactsLevelData",         {"CfgSword",       kTwo, "type"}},
-        {"ActiveTeleport",             {"CfgTeleport",    kOne, "id"}},
-        {"HeavenPassData",             {"CfgTower",       kOne, "level"}},
-        {"ActivityPriorityData",       {"CfgTreasure",    kOne, "activity_id"}},
-        {"AncientChaptersData",        {"CfgTurnPost",    kTwo, "chapters"}},
-        {"CollectZhenBaoData",         {"CfgZhenBao",     kOne, "type", {"effect"}}},
+        {places::BossPosition.name, {"color"}},
+        {skins::HorseSkinData.name, {"showWing"}},
+        {liveness::LivenessWeekData.name, {"link", "icon"}},
+        {skills::MagicTypeData.name, {"all_power", "all_per_power"}},
+        {boss_maps::BossMapData.name, {"active_teleport_id"}},
+        {drops::DropShowData.name, {"drop_rate"}},
+        {shop::MallItemData.name, {"discount"}},
+        {growth::CollectZhenBaoData.name, {"effect"}},
     };
-    // clang-format on
 }
 
-TEST(AllTables, AreOfThreeKinds) {
+/// A table of attribute sets stores only the codes that a row has, so its rows differ in their columns.
+bool isAttributeTable(std::string_view name) {
+    return name == attributes::AttributeData0.name ||
+           std::ranges::any_of(attributes::attributeTableNumbers(),
+                               [&](Int number) { return attributes::attributeTable(number)->name == name; });
+}
+
+TEST(AllTables, HaveTheShapeAndTheWorkbookOfTheirConstant) {
     std::map<Shape, int> shapes;
-    for (const std::string_view name : tableNames()) {
-        const table::TableFile& file = content().open(name);
+    for (const CatalogEntry& entry : catalog()) {
+        const table::TableFile& file = content().open(entry.name);
         ++shapes[file.shape()];
-        const bool isAttributeSheet = name.starts_with("AttributeData") && file.workbook() == "CfgUser";
-        EXPECT_EQ(file.shape() != Shape::HandWritten, isAttributeSheet || sheetForms().contains(name))
-            << name;
+        EXPECT_EQ(file.shape(), entry.shape) << entry.name;
+        EXPECT_EQ(file.workbook(), entry.workbook) << entry.name;
     }
     EXPECT_EQ(shapes, (std::map<Shape, int>{
                           {Shape::OneLevel, 96}, {Shape::TwoLevels, 15}, {Shape::HandWritten, 66}}));
 }
 
 TEST(AllTables, SheetsKeepTheExportConventions) {
-    for (const auto& [name, form] : sheetForms()) {
+    std::map<std::string_view, Names> mayBeEmpty = columnsWithEmptyCells();
+    for (const CatalogEntry& entry : catalog()) {
+        if (entry.shape == Shape::HandWritten || isAttributeTable(entry.name)) continue;
+        const std::string_view name = entry.name;
         const table::TableFile& file = content().open(name);
-        EXPECT_EQ(file.workbook(), form.workbook) << name;
-        EXPECT_EQ(file.shape(), form.shape) << name;
+        // The skills repeat their key in a group's first record alone, which their constant cannot say: the
+        // later records store only what differs from the first.
+        const bool isSkill = name == skills::MagicTypeData.name;
+        const std::string keyField(isSkill ? "type" : entry.keyField);
+        const Names& emptyColumns = mayBeEmpty[name];
 
         const Value root = file.root();
         const std::vector<Key> keys = keysOf(root);
@@ -157,18 +135,18 @@ TEST(AllTables, SheetsKeepTheExportConventions) {
         for (const auto& [key, stored] : *root.as<Value::Map>()) {
             SCOPED_TRACE(fmt::format("{}/{}", name, table::toString(key)));
             const Value::List* group = stored.as<Value::List>();
-            EXPECT_TRUE(!group || (form.shape == Shape::TwoLevels && group->size() > 1));
+            EXPECT_TRUE(!group || (entry.shape == Shape::TwoLevels && group->size() > 1));
             for (const Value& record : group ? *group : Value::List{stored}) {
                 for (const auto& [field, value] : *record.as<Value::Map>()) {
                     for (const Int number : integersOf(value)) ASSERT_GE(number, 0) << table::toString(field);
                 }
-                const bool isDeltaRow = name == "MagicTypeData" && table::fromValue<Int>(record["level"]) > 1;
-                EXPECT_EQ(record[form.keyField], isDeltaRow ? Value() : table::toValue(std::get<Int>(key)));
+                const bool isDeltaRow = isSkill && table::fromValue<Int>(record["level"]) > 1;
+                EXPECT_EQ(record[keyField], isDeltaRow ? Value() : table::toValue(std::get<Int>(key)));
                 if (isDeltaRow) continue;
 
                 std::vector<Key> own = keysOf(record);
                 std::erase_if(
-                    own, [&](const Key& field) { return form.mayBeEmpty.contains(table::toString(field)); });
+                    own, [&](const Key& field) { return emptyColumns.contains(table::toString(field)); });
                 if (!columns) columns = own;
                 EXPECT_EQ(own, *columns);
             }

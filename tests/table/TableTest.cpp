@@ -52,6 +52,12 @@ TEST(Sheet, FindsEveryKeyAndNoOther) {
     }
 }
 
+TEST(Record, NamesAMemberAsItIsStored) {
+    EXPECT_EQ(fieldName(&Task::level), "level");
+    EXPECT_EQ(fieldName(&Task::title), "title");  // A group-wide column.
+    EXPECT_EQ((fieldName<Task, Int>(nullptr)), "");
+}
+
 TEST(Sheet, AFieldThatIsMissingOrOfAnotherKindIsNotGiven) {
     const auto tasks = TableFile::fromBytes("Tasks", packedTasks());
     EXPECT_EQ(Groups<Plain>(tasks).find(7)[0], (Plain{7, 105, std::nullopt}));
