@@ -26,9 +26,9 @@ void Application::defineCoreModules(ui::Config config) {
     core::ModuleLoader& modules = globals_.modules;
 
     // These are linked into the program and hold no state, so loading them has nothing to set up.
-    for (const char* name : {module::kClass, module::kClassByPath, module::kUrl, module::kHelpers,
-                             module::kJson, module::kEngineAliases}) {
-        modules.define(name, [] {});
+    for (const core::ModuleKey<void>& key : {module::kClass, module::kClassByPath, module::kUrl,
+                                             module::kHelpers, module::kJson, module::kEngineAliases}) {
+        modules.define(key, [] {});
     }
     modules.define(module::kEngineBindings, [this] { director_.setErrorHook(ui::G_TRACKBACK); });
     modules.define(module::kSocket, [this] { globals_.http.emplace(); });

@@ -16,7 +16,7 @@ using ui::ModuleId;
 template <class Controller>
 void addController(ModuleId id, const std::string& path) {
     ui::globals().ModuleDefine.ModuleData[id] = {path};
-    ui::globals().modules.define(path,
+    ui::globals().modules.define(ui::ControllerKey{path},
                                  [] { return ui::ControllerClass(std::make_unique<Controller, ModuleId>); });
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ModuleLoader.h"
+
 // What the frame requires of the modules above it.
 namespace ui {
 
@@ -34,6 +36,8 @@ private:
 
 /// The value of a controller's module.
 using ControllerClass = std::function<std::unique_ptr<Controller>(ModuleId)>;
+/// A controller's module is named by its path in the registry: `ControllerKey{path}`.
+using ControllerKey = core::ModuleKey<ControllerClass>;
 
 /// The module registry. It yields its modules in the order of their ids.
 struct ModuleDefine {

@@ -55,7 +55,7 @@ void GameMode::start() {
 }
 
 LoadingList GameMode::startUpList() {
-    LoadingList steps = globals().modules.require<LoadingList>(module::kSceneSetUp);
+    LoadingList steps = globals().modules.require(module::kSceneSetUp);
     for (const auto& [id, record] : globals().ModuleDefine.ModuleData) {
         steps.push_back(std::bind_front(&GameMode::initController, this, id));
     }
@@ -77,7 +77,7 @@ void GameMode::initController(ModuleId id) {
     }
     if (record->second.isInit) return;
 
-    auto controller = globals().modules.require<ControllerClass>(registry.getCtrlPath(id))(id);
+    auto controller = globals().modules.require(ControllerKey{registry.getCtrlPath(id)})(id);
     controller->init();
     _ctrlList.push_back(std::move(controller));
     onControllerInit(id);

@@ -40,7 +40,7 @@ void GameScene::start() {
 }
 
 void GameScene::startKeyBord() {
-    globals().KeybordManager = globals().modules.require<core::KeybordManager>(module::kKeybordManager);
+    globals().KeybordManager = globals().modules.require(module::kKeybordManager);
     globals().KeybordManager->openKeyboard(*node());
 }
 

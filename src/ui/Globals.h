@@ -15,24 +15,24 @@
 
 namespace ui {
 
-/// The names of the modules that the frame loads.
+/// The keys of the modules that the frame loads.
 namespace module {
 
-inline constexpr const char* kClass = "core.Class";
-inline constexpr const char* kUrl = "core/utils/Url";
-inline constexpr const char* kHelpers = "ui/extensions/Helpers";
-inline constexpr const char* kJson = "json";
-inline constexpr const char* kClassByPath = "core/Class";
-inline constexpr const char* kEngineBindings = "engine/bindings";
-inline constexpr const char* kEngineAliases = "engine/deprecated-enums";
-inline constexpr const char* kSocket = "socket";
-inline constexpr const char* kCommon = "core/utils/Common";
-inline constexpr const char* kConfig = "Config";
-inline constexpr const char* kHotUpdate = "core/hotupdate/init";
-inline constexpr const char* kSdk = "core.sdk.init";
-inline constexpr const char* kKeybordManager = "core/managers/KeybordManager";
-inline constexpr const char* kSceneSetUp = "qogame.scene.init";
-inline constexpr const char* kWidgetComponents = "qogame.widgets.init";
+inline constexpr core::ModuleKey<void> kClass{"core.Class"};
+inline constexpr core::ModuleKey<void> kUrl{"core/utils/Url"};
+inline constexpr core::ModuleKey<void> kHelpers{"ui/extensions/Helpers"};
+inline constexpr core::ModuleKey<void> kJson{"json"};
+inline constexpr core::ModuleKey<void> kClassByPath{"core/Class"};
+inline constexpr core::ModuleKey<void> kEngineBindings{"engine/bindings"};
+inline constexpr core::ModuleKey<void> kEngineAliases{"engine/deprecated-enums"};
+inline constexpr core::ModuleKey<void> kSocket{"socket"};
+inline constexpr core::ModuleKey<void> kCommon{"core/utils/Common"};
+inline constexpr core::ModuleKey<void> kConfig{"Config"};
+inline constexpr core::ModuleKey<void> kHotUpdate{"core/hotupdate/init"};
+inline constexpr core::ModuleKey<void> kSdk{"core.sdk.init"};
+inline constexpr core::ModuleKey<core::KeybordManager> kKeybordManager{"core/managers/KeybordManager"};
+inline constexpr core::ModuleKey<LoadingList> kSceneSetUp{"qogame.scene.init"};
+inline constexpr core::ModuleKey<void> kWidgetComponents{"qogame.widgets.init"};
 
 }  // namespace module
 

@@ -48,9 +48,9 @@ void Main::main() {
 
 void Main::requireNeed() {
     using namespace module;
-    for (const char* name : {kClass, kUrl, kHelpers, kJson, kClassByPath, kEngineBindings, kEngineAliases,
-                             kSocket, kCommon, kConfig, kHotUpdate}) {
-        globals().modules.require(name);
+    for (const core::ModuleKey<void>& key : {kClass, kUrl, kHelpers, kJson, kClassByPath, kEngineBindings,
+                                             kEngineAliases, kSocket, kCommon, kConfig, kHotUpdate}) {
+        globals().modules.require(key);
     }
 }
 

@@ -11,8 +11,8 @@ using Boot = support::ClientTest;
 TEST_F(Boot, LoadsOnlyWhatTheUpdateNeedsOnceForEachName) {
     int classSetUps = 0;
     create();
-    for (const char* name : {"core.Class", "core/Class"}) {
-        globals().modules.define(name, [&] { ++classSetUps; });
+    for (const core::ModuleKey<void>& key : {module::kClass, module::kClassByPath}) {
+        globals().modules.define(key, [&] { ++classSetUps; });
     }
     host.time = std::chrono::milliseconds(1234);
     boot();
@@ -20,9 +20,9 @@ TEST_F(Boot, LoadsOnlyWhatTheUpdateNeedsOnceForEachName) {
 
     EXPECT_EQ(classSetUps, 2);
     EXPECT_THAT(globals().modules.loadOrder(),
-                ElementsAre("core.Class", "core/utils/Url", module::kHelpers, module::kJson, "core/Class",
-                            module::kEngineBindings, module::kEngineAliases, module::kSocket,
-                            "core/utils/Common", "Config", "core/hotupdate/init"));
+                ElementsAre("core.Class", "core/utils/Url", module::kHelpers.name, module::kJson.name,
+                            "core/Class", module::kEngineBindings.name, module::kEngineAliases.name,
+                            module::kSocket.name, "core/utils/Common", "Config", "core/hotupdate/init"));
     EXPECT_EQ(globals().startTick, 1234);
     EXPECT_EQ(director().getRunningScene(), globals().G_updateScene);
     EXPECT_DOUBLE_EQ(director().getAnimationInterval(), 1.0 / 6000);

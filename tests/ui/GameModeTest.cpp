@@ -28,7 +28,7 @@ protected:
 
     void addModules(std::initializer_list<int> ids) {
         create();
-        globals().modules.define("recorder", [this] {
+        globals().modules.define(ControllerKey{"recorder"}, [this] {
             return ControllerClass([this](ModuleId id) { return std::make_unique<Recorder>(id, *this); });
         });
         for (const int id : ids) globals().ModuleDefine.ModuleData[ModuleId(id)] = {"recorder"};
