@@ -118,7 +118,7 @@ void apply(Config& config, const std::string& name, const json& value) {
 Config Config::load(const std::string& path) {
     json settings;
     try {
-        settings = json::parse(engine::readFile(path));
+        settings = json::parse(engine::readFile(path, kMaxFileSize));
     } catch (const json::exception& fault) {
         throw std::runtime_error(fmt::format("{}: malformed JSON: {}", path, fault.what()));
     }

@@ -10,8 +10,11 @@ struct Config : ConfigBase {
     std::optional<core::ServerAddress> GameServer;
     std::chrono::milliseconds NetworkTimeoutMs{3000};
 
-    /// The defaults with a JSON file laid over them. An unreadable or malformed file, an unknown setting and
-    /// a wrong value each raise an error that names the file and the fault.
+    /// The most bytes that a settings file may have: far more than any hand-written one.
+    static constexpr std::size_t kMaxFileSize = 1 << 20;
+
+    /// The defaults with a JSON file laid over them. An unreadable, oversized or malformed file, an unknown
+    /// setting and a wrong value each raise an error that names the file and the fault.
     static Config load(const std::string& path);
 };
 
