@@ -77,15 +77,19 @@ struct Text {
     std::string accepts() const { return "a text"; }
 };
 
+/// A base address has paths added to it, so it takes no query or fragment.
 struct Url {
     static constexpr std::string_view kForm = "empty or an address that begins with http:// or https://";
+    static constexpr std::string_view kBase = "without a query (?) or fragment (#)";
+    bool isBase = false;
 
     std::string operator()(const json& value) const {
         const std::string url = textOf(value);
         expect(url.empty() || url.starts_with("http://") || url.starts_with("https://"), kForm);
+        expect(!isBase || url.find_first_of("?#") == url.npos, fmt::format("an address {}", kBase));
         return url;
     }
-    std::string accepts() const { return std::string(kForm); }
+    std::string accepts() const { return isBase ? fmt::format("{}, {}", kForm, kBase) : std::string(kForm); }
 };
 
 struct Size {
@@ -166,7 +170,7 @@ const std::vector<Entry>& entries() {
         setting("WebUrl", &Config::WebUrl, Url()),
         setting("ServerWebUrl", &Config::ServerWebUrl, Url()),
         setting("SdkWebUrl", &Config::SdkWebUrl, Url()),
-        setting("UpdateURL", &Config::UpdateURL, Url()),
+        setting("UpdateURL", &Config::UpdateURL, Url{.isBase = true}),
         setting("channel", &Config::channel, Text()),
         setting("Debug", &Config::Debug, Switch()),
         setting("SHOWMEM", &Config::SHOWMEM, Switch()),

@@ -136,6 +136,21 @@ TEST(Settings, AFaultNamesTheFileAndTheSetting) {
     EXPECT_THAT([&] { Config::load(folder.path()); }, FailsWith("Is a directory"));
 }
 
+TEST(Settings, TheUpdateServiceTakesABaseAddressWithoutAQueryOrFragment) {
+    const support::TempFolder folder;
+    for (const char* url : {"http://host/base?x=1", "https://host/base#top", "http://host?"}) {
+        const std::string text = std::string(R"({"UpdateURL": ")") + url + R"("})";
+        EXPECT_THAT(
+            [&] { Config::load(folder.write("a.json", text)); },
+            FailsWith(R"(a.json: "UpdateURL" must be an address without a query (?) or fragment (#))"));
+    }
+    // The back offices are not bases that paths are added to.
+    const Config config = Config::load(folder.write("a.json", R"({"UpdateURL": "https://host/base/",
+        "WebUrl": "https://host/?from=client#news"})"));
+    EXPECT_EQ(config.UpdateURL, "https://host/base/");
+    EXPECT_EQ(config.WebUrl, "https://host/?from=client#news");
+}
+
 TEST(Settings, TheDocGivesEachSettingAndWhatItAccepts) {
     // A row of a table in the doc names its settings in its first cell.
     std::map<std::string, std::string> rows;
