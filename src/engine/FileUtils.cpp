@@ -1,5 +1,6 @@
 #include "engine/FileUtils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -34,19 +35,29 @@ std::string FileUtils::fullPath(const std::string& name) const {
     return paths.front();
 }
 
-std::string FileUtils::read(const std::string& name) const {
-    return readFile(fullPath(name));
+std::string FileUtils::read(const std::string& name, std::size_t limit) const {
+    return readFile(fullPath(name), limit);
 }
 
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string& path, std::size_t limit) {
+    constexpr std::size_t kMiB = 1 << 20;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     std::string bytes;
     char block[4096];
-    while (const std::size_t size = file ? std::fread(block, 1, sizeof block, file.get()) : 0) {
+    // One byte past the limit tells a file of `limit` bytes from a larger one.
+    while (file && bytes.size() <= limit) {
+        const std::size_t size =
+            std::fread(block, 1, std::min(sizeof block, limit + 1 - bytes.size()), file.get());
+        if (size == 0) break;
         bytes.append(block, size);
     }
     if (!file || std::ferror(file.get())) {
         throw std::system_error(errno, std::generic_category(), "cannot read " + path);
+    }
+    if (bytes.size() > limit) {
+        const bool inMiB = limit > 0 && limit % kMiB == 0;
+        throw std::runtime_error(inMiB ? fmt::format("{} is larger than {} MiB", path, limit / kMiB)
+                                       : fmt::format("{} is larger than {} bytes", path, limit));
     }
     return bytes;
 }

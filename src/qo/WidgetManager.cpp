@@ -51,7 +51,8 @@ const std::string& WidgetManager::fontFor(const Style& style) const {
 }
 
 void WidgetManager::loadUIResourceConfig(const std::string& path) {
-    const std::string text = engine::Director::getSingletonPtr()->files().read(path);
+    constexpr std::size_t kMaxFileSize = 1 << 20;  // Room for thousands of styles.
+    const std::string text = engine::Director::getSingletonPtr()->files().read(path, kMaxFileSize);
     configPath_ = path;
     try {
         const json file = json::parse(text);

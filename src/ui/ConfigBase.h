@@ -16,7 +16,8 @@ struct ForcedServer {
     bool operator==(const ForcedServer&) const = default;
 };
 
-/// The settings with their defaults (docs/settings.md).
+/// The settings with their defaults (docs/settings.md). A file gives one by its entry in the list in
+/// Config.cpp, which names it and says what it accepts.
 struct ConfigBase {
     static constexpr const char* kUnsetBackOffice = "https://backoffice.example.com/";
 

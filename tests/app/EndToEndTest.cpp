@@ -53,6 +53,16 @@ TEST_F(EndToEnd, BadInputIsNamedAndFailsTheStart) {
     EXPECT_EQ(Process(command("") + " --help").wait(), 0);
 }
 
+TEST_F(EndToEnd, ASettingsFileOverOneMiBIsRefusedInOneLineBeforeItIsAllRead) {
+    const std::string large = folder.write("large.json", "");
+    fs::resize_file(large, (1 << 20) + 1);
+    for (const std::string& settings : {large, std::string("/dev/zero")}) {
+        Process client(command("") + " --config " + settings);
+        EXPECT_EQ(client.wait(), 1) << settings;
+        EXPECT_EQ(client.output(), "client: " + settings + " is larger than 1 MiB\n");
+    }
+}
+
 TEST_F(EndToEnd, ADamagedResourceIsNamedAndFailsTheStart) {
     const fs::path program = folder.path() / "bin/client";
     fs::create_directory(program.parent_path());

@@ -44,6 +44,14 @@ TEST_F(Managers, TheSubPackageDatabaseIsLoadedFromThePackageFolder) {
     EXPECT_FALSE(ui::globals().FileMd5Data.digestOf("ui/c.png"));
 }
 
+TEST_F(Managers, AnEndlessSubPackageDatabaseIsRefusedAndNamed) {
+    const std::filesystem::path database = host.writable.path() / "package/files.md5";
+    std::filesystem::create_directories(database.parent_path());
+    std::filesystem::create_symlink("/dev/zero", database);
+    bootToLogin();
+    EXPECT_EQ(logged(database.string() + " is larger than 16 MiB"), 1);
+}
+
 TEST_F(Managers, ACommentCrossesTheScreenAndGoes) {
     bootToGame();
     game().BulletScreenUtil->show(*game().getRunningScene(), "冲啊");

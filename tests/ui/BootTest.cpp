@@ -1,3 +1,7 @@
+#include <map>
+#include <regex>
+#include <sstream>
+
 #include "support/Client.h"
 
 namespace ui {
@@ -6,6 +10,7 @@ namespace {
 using platform::PlatformCode;
 using support::FailsWith;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Boot = support::ClientTest;
 
 TEST_F(Boot, LoadsOnlyWhatTheUpdateNeedsOnceForEachName) {
@@ -129,6 +134,46 @@ TEST(Settings, AFaultNamesTheFileAndTheSetting) {
                     FailsWith(std::string("a.json: ") + fault));
     }
     EXPECT_THAT([&] { Config::load(folder.path()); }, FailsWith("Is a directory"));
+}
+
+TEST(Settings, TheUpdateServiceTakesABaseAddressWithoutAQueryOrFragment) {
+    const support::TempFolder folder;
+    for (const char* url : {"http://host/base?x=1", "https://host/base#top", "http://host?"}) {
+        const std::string text = std::string(R"({"UpdateURL": ")") + url + R"("})";
+        EXPECT_THAT(
+            [&] { Config::load(folder.write("a.json", text)); },
+            FailsWith(R"(a.json: "UpdateURL" must be an address without a query (?) or fragment (#))"));
+    }
+    // The back offices are not bases that paths are added to.
+    const Config config = Config::load(folder.write("a.json", R"({"UpdateURL": "https://host/base/",
+        "WebUrl": "https://host/?from=client#news"})"));
+    EXPECT_EQ(config.UpdateURL, "https://host/base/");
+    EXPECT_EQ(config.WebUrl, "https://host/?from=client#news");
+}
+
+TEST(Settings, TheDocGivesEachSettingAndWhatItAccepts) {
+    // A row of a table in the doc names its settings in its first cell.
+    std::map<std::string, std::string> rows;
+    std::istringstream doc(support::readFile(SOURCE_DIR "/docs/settings.md"));
+    for (std::string line; std::getline(doc, line);) {
+        if (!line.starts_with("| `")) continue;
+        const std::string names = line.substr(0, line.find(" |", 1));
+        const std::regex name("`([^`]+)`");
+        for (auto match = std::sregex_iterator(names.begin(), names.end(), name);
+             match != std::sregex_iterator(); ++match) {
+            EXPECT_TRUE(rows.emplace((*match)[1], line).second) << (*match)[1] << " has two rows";
+        }
+    }
+    for (const Config::Setting& setting : Config::settings()) {
+        const auto row = rows.find(std::string(setting.name));
+        if (row == rows.end()) {
+            ADD_FAILURE() << setting.name << " is missing from the doc";
+            continue;
+        }
+        EXPECT_THAT(row->second, HasSubstr(" | " + setting.accepts + " | ")) << setting.name;
+        rows.erase(row);
+    }
+    EXPECT_THAT(rows, testing::IsEmpty()) << "rows of the doc that are no settings";
 }
 
 }  // namespace
