@@ -88,7 +88,9 @@ public:
     std::optional<std::string_view> text(std::uint32_t row, const Column& column) const {
         const std::string_view node = heapNode(row, column);
         if (node.size() < 3 || HeapTag(node[0]) != HeapTag::Text) return std::nullopt;
-        return node.substr(3, load<std::uint16_t>(node.data() + 1));
+        const std::uint16_t size = load<std::uint16_t>(node.data() + 1);
+        if (size > node.size() - 3) return std::nullopt;
+        return node.substr(3, size);
     }
 
     /// Sets `list` and returns true if the cell holds a list.

@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view kMagic = "GTBL";
 constexpr std::uint16_t kFormatVersion = 1;
-constexpr std::size_t kPreambleSize = kMagic.size() + sizeof kFormatVersion + sizeof(std::uint32_t);
+constexpr std::size_t kSizeOffset = kMagic.size() + sizeof kFormatVersion;
+constexpr std::size_t kPreambleSize = kSizeOffset + sizeof(std::uint32_t);
 constexpr std::size_t kChecksumSize = sizeof(std::uint64_t);
 constexpr std::size_t kMaxFileSize = 64 << 20;
 static_assert(kChecksumSize >= Grid::kPadding, "the checksum doubles as the grid's padding");
@@ -49,6 +50,15 @@ std::string packFile(Shape shape, std::string_view workbook, std::string_view bo
     append(file, kFormatVersion);
     appendLength<std::uint32_t>(file, kPreambleSize + content.size() + kChecksumSize, "the table");
     file += content;
+    append(file, checksum(file));
+    return file;
+}
+
+std::string resealed(std::string file) {
+    if (file.size() < kPreambleSize + kChecksumSize) return file;
+    const auto size = static_cast<std::uint32_t>(file.size());
+    std::memcpy(file.data() + kSizeOffset, &size, sizeof size);
+    file.resize(file.size() - kChecksumSize);
     append(file, checksum(file));
     return file;
 }

@@ -49,6 +49,10 @@ private:
 /// The bytes of a file around a body made by packGrid or packTree.
 std::string packFile(Shape shape, std::string_view workbook, std::string_view body);
 
+/// `file` with its size and checksum put right, so that a file crafted by a test or a fuzzer gets as far as
+/// its content. Bytes too few to hold them come back as they are.
+std::string resealed(std::string file);
+
 /// Differs for any two texts of one length that differ in a single bit.
 std::uint64_t checksum(std::string_view bytes);
 

@@ -102,6 +102,123 @@ TEST(TableFile, RefusesEndlessNestingUnderASoundChecksum) {
                 FailsWith("nested too deeply"));
 }
 
+struct Named {
+    Int id = 0;
+    Text name;
+    IntList ranks;
+
+    TABLE_RECORD(Named, id, name, ranks);
+};
+
+/// A sheet of the one record {5, "ab", {1, 2}}, whose heap is those two nodes at the end of the file.
+class CraftedSheet {
+public:
+    static constexpr std::size_t kBody = 21;  // After the preamble, the shape and the workbook "CfgSample".
+    static constexpr std::size_t kRowSize = kBody + 4;
+    static constexpr std::size_t kSlotCount = kBody + 6;
+    static constexpr std::size_t kKeyColumn = kBody + 10;
+    static constexpr std::size_t kHeapSize = 15;
+
+    CraftedSheet() {
+        RowSheet<Named> sheet({"Crafted", "CfgSample", &Named::id});
+        sheet.add(5, {.name = "ab", .ranks = {1, 2}});
+        file_ = sheet.pack();
+    }
+
+    /// Where a field's column begins.
+    std::size_t column(std::string_view field) const {
+        return file_.find(static_cast<char>(field.size()) + std::string(field)) + 1 + field.size();
+    }
+    std::size_t heap() const { return file_.size() - 8 - kHeapSize; }
+    std::uint16_t rowBits() const { return 8 * load<std::uint16_t>(file_.data() + kRowSize); }
+
+    template <class T>
+    void set(std::size_t offset, T value) {
+        std::memcpy(file_.data() + offset, &value, sizeof value);
+    }
+
+    TableFile open() const { return TableFile::fromBytes("Crafted", resealed(file_)); }
+
+private:
+    std::string file_;
+};
+
+TEST(TableFile, RefusesALayoutThatLeadsOutOfItsFileUnderAResealedChecksum) {
+    using Craft = void (*)(CraftedSheet&);
+    const std::pair<const char*, Craft> cases[] = {
+        {"a column lies outside its row",
+         [](CraftedSheet& f) { f.set<std::uint16_t>(f.column("ranks") + 1, f.rowBits()); }},
+        {"a column lies outside its row",
+         [](CraftedSheet& f) {
+             f.set<std::uint16_t>(CraftedSheet::kRowSize, 8);
+             f.set<std::uint16_t>(CraftedSheet::kKeyColumn + 1, 7);
+             f.set<std::uint8_t>(CraftedSheet::kKeyColumn + 3, 57);
+         }},
+        {"its row layout is impossible",
+         [](CraftedSheet& f) { f.set<std::uint16_t>(CraftedSheet::kRowSize, 0); }},
+        {"its row layout is impossible",
+         [](CraftedSheet& f) { f.set<std::uint32_t>(CraftedSheet::kSlotCount, 3); }},
+        {"its row layout is impossible",
+         [](CraftedSheet& f) { f.set<std::uint32_t>(CraftedSheet::kSlotCount, 0); }},
+        {"its content runs past the end of the file",
+         [](CraftedSheet& f) { f.set<std::uint32_t>(CraftedSheet::kBody, 20); }},
+        {"its content runs past the end of the file",
+         [](CraftedSheet& f) {
+             f.set<std::uint32_t>(CraftedSheet::kBody, UINT32_MAX);
+             f.set<std::uint16_t>(CraftedSheet::kRowSize, UINT16_MAX);
+         }},
+        {"its content runs past the end of the file",
+         [](CraftedSheet& f) { f.set<std::uint32_t>(CraftedSheet::kSlotCount, 1u << 31); }},
+    };
+    for (const auto& [fault, craft] : cases) {
+        CraftedSheet crafted;
+        EXPECT_NO_THROW(crafted.open());
+        craft(crafted);
+        EXPECT_THAT([&] { crafted.open(); }, FailsWith(std::string("table Crafted (in memory): ") + fault));
+    }
+}
+
+TEST(Sheet, ACellOrSlotThatPointsNowhereReadsAsAbsent) {
+    using Craft = void (*)(CraftedSheet&);
+    const struct {
+        const char* what;
+        Craft craft;
+        Named record;
+        bool found = true;
+    } cases[] = {
+        {"a text just past the heap's end",  // Its code is 1.
+         [](CraftedSheet& f) { f.set<std::uint64_t>(f.column("name") + 4, CraftedSheet::kHeapSize - 1); },
+         {5, "", {1, 2}}},
+        {"a text far past it",
+         [](CraftedSheet& f) { f.set<std::uint64_t>(f.column("name") + 4, std::uint64_t{1} << 63); },
+         {5, "", {1, 2}}},
+        {"a text one byte longer than the heap holds",
+         [](CraftedSheet& f) { f.set<std::uint16_t>(f.heap() + 1, CraftedSheet::kHeapSize - 2); },
+         {5, "", {1, 2}}},
+        {"a list one number longer than the heap holds",
+         [](CraftedSheet& f) { f.set<std::uint8_t>(f.heap() + 6, 3); },
+         {5, "ab", {}}},
+        {"a list of 64-bit numbers in the room of 32-bit ones",
+         [](CraftedSheet& f) { f.set<std::uint8_t>(f.heap() + 5, 3); },
+         {5, "ab", {}}},
+        {"a list at the heap's last byte",
+         [](CraftedSheet& f) { f.set<std::uint64_t>(f.column("ranks") + 4, CraftedSheet::kHeapSize - 2); },
+         {5, "ab", {}}},
+        {"a slot that holds a row past the last",
+         [](CraftedSheet& f) { f.set<std::uint8_t>(f.heap() - 1, 1); },
+         {5, "ab", {1, 2}},
+         false},
+    };
+    for (const auto& [what, craft, record, found] : cases) {
+        CraftedSheet crafted;
+        craft(crafted);
+        const TableFile file = crafted.open();
+        const Rows<Named> rows(file);
+        EXPECT_EQ(rows[0], record) << what;
+        EXPECT_EQ(rows.contains(5), found) << what;
+    }
+}
+
 TEST(Tables, ANameCannotLeadOutOfTheFolder) {
     const support::TempFolder folder;
     folder.write("Outside.tbl", packedTasks());
